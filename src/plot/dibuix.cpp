@@ -1,0 +1,107 @@
+#include "plot/dibuix.h"
+
+#include "plot/eixos.h"
+#include "plot/lectures.h"
+
+#include <cmath>
+
+namespace {
+
+struct Punt
+{
+    double x, y;
+};
+
+struct Vector
+{
+    Punt base, comp;
+    Punt barbA, barbB;
+};
+
+enum Quin { Posicio, Velocitat, Acceleracio };
+
+Vector vectorDe(const EstatObjecte &s, Quin q)
+{
+    switch (q) {
+    case Posicio:
+        return { { 0, 0 }, { s.x, s.y }, { s.fletxaPos.xa, s.fletxaPos.ya },
+            { s.fletxaPos.xb, s.fletxaPos.yb } };
+    case Velocitat:
+        return { { s.x, s.y }, { s.vx, s.vy }, { s.x + s.fletxaVel.xa, s.y + s.fletxaVel.ya },
+            { s.x + s.fletxaVel.xb, s.y + s.fletxaVel.yb } };
+    case Acceleracio:
+    default:
+        return { { s.x, s.y }, { s.ax, s.ay }, { s.x + s.fletxaAcc.xa, s.y + s.fletxaAcc.ya },
+            { s.x + s.fletxaAcc.xb, s.y + s.fletxaAcc.yb } };
+    }
+}
+
+void figuraVector(Llenc &g, const Vector &v, Color c)
+{
+    const Punt tip { v.base.x + v.comp.x, v.base.y + v.comp.y };
+    g.Line(v.base.x, v.base.y, tip.x, tip.y, c);
+    g.Line(tip.x, tip.y, v.barbA.x, v.barbA.y, c);
+    g.Line(tip.x, tip.y, v.barbB.x, v.barbB.y, c);
+}
+
+double sgn(double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+void figuraComponents(Llenc &g, const Vector &v, Color col)
+{
+    const double s = 5 * std::sin(0.2), c = 5 * std::cos(0.2);
+    const double bx = v.base.x, by = v.base.y, cx = v.comp.x, cy = v.comp.y;
+    g.Line(bx, by, bx, by + cy, col);
+    g.Line(bx, by + cy, bx + s, by + cy - sgn(cy) * c, col);
+    g.Line(bx, by + cy, bx - s, by + cy - sgn(cy) * c, col);
+    g.Line(bx, by, bx + cx, by, col);
+    g.Line(bx + cx, by, bx + cx - sgn(cx) * c, by + s, col);
+    g.Line(bx + cx, by, bx + cx - sgn(cx) * c, by - s, col);
+}
+
+// Object 1 is a black disc of radius 1, object 2 a magenta square of side 2.
+void marcador(Llenc &g, int i, const EstatObjecte &s, bool blanc)
+{
+    if (i == 1) {
+        if (blanc) {
+            g.setFillColor(colors::blanc);
+            g.Circle(s.x, s.y, 1, colors::blanc);
+            g.setFillColor(colors::negre);
+        } else {
+            g.Circle(s.x, s.y, 1, colors::negre);
+        }
+    } else {
+        g.Box(s.x - 1, s.y - 1, s.x + 1, s.y + 1, blanc ? colors::blanc : colors::magenta);
+    }
+}
+
+void figures(Context &x, int i, const EstatObjecte &s, bool esborra)
+{
+    static constexpr Color colorDe[3] = { colors::blau, colors::vermell, colors::verdFosc };
+    const int o = i - 1;
+    const QCheckBox *caixes[3] = { x.c.chkPosicio[o], x.c.chkVelocitat[o], x.c.chkAcceleracio[o] };
+    for (int q = Posicio; q <= Acceleracio; ++q) {
+        if (!caixes[q]->isChecked())
+            continue;
+        const Color col = esborra ? colors::blanc : colorDe[q];
+        const Vector v = vectorDe(s, static_cast<Quin>(q));
+        figuraVector(x.llenc, v, col);
+        if (x.model.sim.components)
+            figuraComponents(x.llenc, v, col);
+    }
+}
+
+} // namespace
+
+void Dibuixa(Context &x, int i)
+{
+    escriuTemps(x);
+    const EstatObjecte &ant = x.model.anterior[i];
+    figures(x, i, ant, true);
+    if (!x.model.sim.traca)
+        marcador(x.llenc, i, ant, true);
+    if (i == 1)
+        DibuixaEixos(x);
+    const EstatObjecte &act = x.model.actual[i];
+    marcador(x.llenc, i, act, false);
+    figures(x, i, act, false);
+}

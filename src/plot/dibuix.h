@@ -1,0 +1,8 @@
+#pragma once
+
+#include "plot/controls.h"
+
+// Brings object i's picture up to date: erases the previous picture (drawn from anterior[i])
+// in white, redraws the axes for object 1, then draws the marker and the vectors of actual[i].
+// Nothing here clears the surface.
+void Dibuixa(Context &x, int i);

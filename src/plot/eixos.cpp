@@ -1,0 +1,72 @@
+#include "plot/eixos.h"
+
+void AjustaEscala(Context &x)
+{
+    Simulacio &s = x.model.sim;
+    const double w = x.llenc.Width(), h = x.llenc.Height();
+    // A window too small to have a height keeps the coordinates it had.
+    if (h <= 0)
+        return;
+    s.xMin = -80;
+    s.yMin = -30;
+    s.yMax = 120;
+    s.xMax = aSimple(w * 150 / h - 80);
+    if (s.centra) {
+        x.llenc.Cls();
+        s.yMin = -70;
+        s.yMax = 70;
+        s.xMin = -110;
+        s.xMax = aSimple(w * 140 / h - 110);
+        if (s.dosObjectes) {
+            s.xMin = -130;
+            s.xMax = aSimple(w * 140 / h - 130);
+        }
+    }
+    x.llenc.Scale(s.xMin, s.yMax, s.xMax, s.yMin);
+}
+
+void DibuixaEixos(Context &x)
+{
+    Simulacio &s = x.model.sim;
+    Llenc &g = x.llenc;
+    s.xEix = s.dosObjectes ? s.xMin + 70 : s.xMin + 40;
+    g.setForeColor(colors::negre);
+    g.setDrawWidth(3);
+    g.Line(s.xMax, 0, s.xEix, 0);
+    g.Line(0, s.yMax, 0, s.yMin);
+    g.setDrawWidth(1);
+
+    // However odd the window's shape, a tick draws a bounded number of grid lines.
+    constexpr int maxLinies = 100000;
+    const float fiX = s.xMax;
+    int n = 0;
+    for (float c = s.xEix; c <= fiX && n < maxLinies; c += 10, ++n) {
+        g.Line(c, s.yMax, c, s.yMin);
+        g.setCurrentY(-3);
+        g.setCurrentX(c - 2);
+        g.Print(textNombre(c));
+    }
+    const float fiY = s.yMax;
+    n = 0;
+    for (float e = s.yMin; e <= fiY && n < maxLinies; e += 10, ++n) {
+        g.Line(s.xMax, e, s.xEix, e);
+        g.setCurrentX(-6);
+        g.setCurrentY(e + 2);
+        g.Print(textNombre(e));
+    }
+    g.setCurrentX(s.xMax - 5);
+    g.setCurrentY(-7);
+    g.Print("x (m)");
+    g.setCurrentX(4);
+    g.setCurrentY(s.yMax - 6);
+    g.Print("y (m)");
+}
+
+void mnuOCentra_Click(Context &x)
+{
+    x.c.mnuOCentra->setChecked(!x.c.mnuOCentra->isChecked());
+    x.model.sim.centra = !x.model.sim.centra;
+    x.llenc.Cls();
+    AjustaEscala(x);
+    DibuixaEixos(x);
+}

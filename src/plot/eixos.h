@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plot/controls.h"
+
+// Chooses the world rectangle from the window's shape, the centred axes and the number of
+// objects, and hands it to the surface.
+void AjustaEscala(Context &x);
+
+// Sets xEix and draws the axes, the 10 m grid, its numbers and the two labels, over whatever
+// the surface holds.
+void DibuixaEixos(Context &x);
+
+// "Centra eixos": toggles the mark and the flag, clears and redraws in the new coordinates.
+void mnuOCentra_Click(Context &x);

@@ -1,0 +1,28 @@
+#include "plot/lectures.h"
+
+#include "toolkit/numeros.h"
+
+void escriuValors(Context &x, int i)
+{
+    const EstatObjecte &e = x.model.actual[i];
+    QLineEdit *primer = x.c.txtValors[2 * (i - 1)];
+    QLineEdit *segon = x.c.txtValors[2 * (i - 1) + 1];
+    switch (x.model.sim.modeValors) {
+    case 1:
+        primer->setText(QStringLiteral("x= ") + formata(e.x) + QStringLiteral(" m"));
+        segon->setText(QStringLiteral("y= ") + formata(e.y) + QStringLiteral(" m"));
+        break;
+    case 2:
+        primer->setText(QStringLiteral("vx= ") + formata(e.vx) + QStringLiteral(" m/s"));
+        segon->setText(QStringLiteral("vy= ") + formata(e.vy) + QStringLiteral(" m/s"));
+        break;
+    case 3:
+        primer->setText(QStringLiteral("ax= ") + formata(e.ax) + QStringLiteral(" m/s2"));
+        segon->setText(QStringLiteral("ay= ") + formata(e.ay) + QStringLiteral(" m/s2"));
+        break;
+    default:
+        break;
+    }
+}
+
+void escriuTemps(Context &x) { x.c.txtTemps->setText(formata(x.model.sim.t) + QStringLiteral(" s")); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "plot/controls.h"
+
+// The run buttons: "&Comença" starts from t = 0 on a cleared plot, "&Continua" goes on.
+void cmdComenca_Click(Context &x);
+void cmdPausa_Click(Context &x);
+void cmdPara_Click(Context &x);
+
+// Slow motion divides the step by ten; inverted time changes its sign.
+void mnuOCLenta_Click(Context &x);
+void mnuOTInvertit_Click(Context &x);

@@ -1,0 +1,126 @@
+#include "run/calcul.h"
+
+#include "plot/lectures.h"
+#include "run/estats.h"
+#include "sim/fletxes.h"
+#include "sim/lleis.h"
+#include "toolkit/missatge.h"
+#include "toolkit/numeros.h"
+#include "toolkit/temporitzador.h"
+
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString missatgeMCU
+    = QStringLiteral("no poden acceptar-se velocitats angulars superiors a 15 rad/s");
+
+const QString missatgeMCUA[2] = {
+    QStringLiteral("el programa no pot representar bé velocitats angulars superiors a 15 rad/s"),
+    QStringLiteral("l'objecte 2 gira massa depressa per a poder ser representat correctament"),
+};
+
+QString missatgeError(int i)
+{
+    const QStringList linies = {
+        QStringLiteral("S'ha produït un error en els càlculs per a l'objecte %1").arg(i),
+        QStringLiteral("Probablement alguna de les dades no és un valor numèric"),
+        QStringLiteral("comprova que"),
+        QStringLiteral("  - cap quadre de dades està en blanc"),
+        QStringLiteral("  - has utilitzat el separador decimal correcte"),
+        QStringLiteral("  - no hi ha espais en blanc o lletres "),
+        QStringLiteral("no hi ha cap lletra  o  en el lloc d'un nº 0 "),
+    };
+    return linies.join(salt);
+}
+
+// The window around a law: the object's parameter boxes, read once per computation.
+class EntornFinestra : public EntornLlei
+{
+public:
+    EntornFinestra(Context &x, int i)
+        : m_x(x)
+        , m_i(i)
+    {
+    }
+
+    double slot(int k) override
+    {
+        if (!m_valors[k]) {
+            const std::optional<double> v = convertNombre(caixa(k)->text());
+            if (!v)
+                throw ErrorCalcul("dada no numèrica");
+            m_valors[k] = v;
+        }
+        return *m_valors[k];
+    }
+
+    void comprovaMCU() override
+    {
+        if (std::abs(nombreInicial(caixa(3)->text())) > limitVelocitatAngular) {
+            missatge(missatgeMCU);
+            caixa(3)->setText(QStringLiteral("1"));
+            m_valors[3].reset();
+        }
+    }
+
+    void excesMCUA() override
+    {
+        missatge(missatgeMCUA[m_i - 1]);
+        Controls &c = m_x.c;
+        c.cmdComenca->setText(textComenca);
+        botons(c, true, false, true);
+        c.Timer1->setInterval(0);
+    }
+
+    void modeLliure() override
+    {
+        m_x.c.txtTemps->setVisible(false);
+        // The pointer sets the pace of a run under way; it never restarts a stopped one.
+        if (m_x.c.Timer1->Interval() != 0)
+            m_x.c.Timer1->setInterval(250);
+    }
+
+private:
+    QLineEdit *caixa(int k) const { return m_x.c.txtDades[k + 10 * (m_i - 1)]; }
+
+    Context &m_x;
+    int m_i;
+    std::optional<double> m_valors[6];
+};
+
+} // namespace
+
+void Calcula(Context &x, int i)
+{
+    Model &m = x.model;
+    try {
+        m.anterior[i] = m.actual[i];
+        x.c.txtTemps->setVisible(true);
+        EntornFinestra entorn(x, i);
+        aplicaLlei(x.c.lstTipusMov[i - 1]->currentRow(), m.sim.t, m.actual[i], m.anterior[i],
+            m.sim.xRatoli[i], m.sim.yRatoli[i], entorn);
+        calculaFletxes(m.actual[i], m.sim.pi);
+        escriuValors(x, i);
+    } catch (const ErrorCalcul &) {
+        missatge(missatgeError(i));
+        x.c.cmdComenca->setText(textContinua);
+        botons(x.c, true, false, true);
+        x.c.Timer1->setInterval(0);
+    }
+}
+
+void Form_MouseMove(Context &x, float xmouse, float ymouse)
+{
+    Simulacio &s = x.model.sim;
+    if (!(xmouse > s.xEix))
+        return;
+    for (int i = 1; i <= 2; ++i) {
+        if (x.c.lstTipusMov[i - 1]->currentRow() == Lliure) {
+            s.xRatoli[i] = xmouse;
+            s.yRatoli[i] = ymouse;
+        }
+    }
+}

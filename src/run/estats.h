@@ -1,0 +1,16 @@
+#pragma once
+
+#include "plot/controls.h"
+
+#include <QString>
+
+inline const QString textComenca = QStringLiteral("&Comença");
+inline const QString textContinua = QStringLiteral("&Continua");
+
+// The three run buttons' enabled states, in the order the handlers set them.
+inline void botons(Controls &c, bool comenca, bool pausa, bool para)
+{
+    c.cmdPausa->setEnabled(pausa);
+    c.cmdPara->setEnabled(para);
+    c.cmdComenca->setEnabled(comenca);
+}

@@ -1,0 +1,93 @@
+#include "run/pausa.h"
+
+#include "run/estats.h"
+#include "toolkit/missatge.h"
+#include "toolkit/numeros.h"
+#include "toolkit/temporitzador.h"
+
+namespace {
+
+void arma(Context &x, const QString &text, const char *variable)
+{
+    x.c.txtPausa->setVisible(true);
+    missatge(text);
+    x.model.sim.variablePausa = variable;
+}
+
+void dispara(Context &x)
+{
+    Controls &c = x.c;
+    c.cmdComenca->setText(textContinua);
+    botons(c, true, false, false);
+    c.Timer1->setInterval(0);
+    c.txtPausa->setVisible(false);
+    x.model.sim.variablePausa = "res";
+}
+
+// The value v is within half a step's change of p, on either side.
+bool dinsFinestra(double v, double ritme, double p, double dt)
+{
+    return p - ritme * dt / 2 <= v && v <= p + ritme * dt / 2;
+}
+
+} // namespace
+
+void mnuPausaTemps_Click(Context &x)
+{
+    arma(x,
+        QStringLiteral("Escriu el valor del temps en segons per al que vols una pausa al quadre "
+                       "vermell"),
+        "t");
+}
+
+void mnuPausaY_Click(Context &x)
+{
+    arma(x,
+        QStringLiteral(
+            "Escriu el valor de y en m per al que vols una pausa al quadre vermell. "),
+        "y");
+}
+
+void mnuPausaX_Click(Context &x)
+{
+    arma(x,
+        QStringLiteral(
+            "Escriu el valor de x en m per al que vols una pausa al quadre vermell. "),
+        "x");
+}
+
+void mnuParaVy_Click(Context &x)
+{
+    arma(x,
+        QStringLiteral("Escriu el valor de la component vertical de la velocitat en m/s per al "
+                       "que vols una pausa al quadre vermell"),
+        "vy");
+}
+
+void txtPausa_Change(Context &x)
+{
+    x.model.sim.valorPausa = aSimple(nombreInicial(x.c.txtPausa->text()));
+}
+
+void provaPausaTemps(Context &x)
+{
+    Simulacio &s = x.model.sim;
+    const double p = s.valorPausa;
+    if (s.variablePausa == "t" && p - s.dt / 2 <= s.t) {
+        s.t = p;
+        dispara(x);
+    }
+}
+
+void provesPausaObjecte1(Context &x)
+{
+    Simulacio &s = x.model.sim;
+    const EstatObjecte &e = x.model.actual[1];
+    const double p = s.valorPausa;
+    if (s.variablePausa == "y" && dinsFinestra(e.y, std::abs(e.vy), p, s.dt))
+        dispara(x);
+    if (s.variablePausa == "x" && dinsFinestra(e.x, std::abs(e.vx), p, s.dt))
+        dispara(x);
+    if (s.variablePausa == "vy" && dinsFinestra(e.vy, std::abs(e.ay), p, s.dt))
+        dispara(x);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "plot/controls.h"
+
+// Arming an automatic pause: shows the red box, explains, then watches the quantity.
+void mnuPausaTemps_Click(Context &x);
+void mnuPausaY_Click(Context &x);
+void mnuPausaX_Click(Context &x);
+void mnuParaVy_Click(Context &x);
+
+// Reads the pause value from the red box, by its leading number.
+void txtPausa_Change(Context &x);
+
+// The tick's tests: the time test right after t advances, the y, x and vy tests of object 1
+// right after its computation. A test that fires pauses the run and disarms the pause.
+void provaPausaTemps(Context &x);
+void provesPausaObjecte1(Context &x);

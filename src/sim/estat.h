@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+// Barb end points of one vector's arrowhead: barb a is (xa, ya), barb b is (xb, yb).
+struct Fletxa
+{
+    double xa = 0, xb = 0, ya = 0, yb = 0;
+    bool operator==(const Fletxa &) const = default;
+};
+
+// Kinematic state of one object: 18 doubles.
+struct EstatObjecte
+{
+    double x = 0, y = 0;
+    double vx = 0, vy = 0;
+    double ax = 0, ay = 0;
+    Fletxa fletxaPos; // absolute points of the plane
+    Fletxa fletxaVel; // relative to (x, y)
+    Fletxa fletxaAcc; // relative to (x, y)
+    bool operator==(const EstatObjecte &) const = default;
+};
+
+// The global values of the simulation. The world edges, xEix and valorPausa are single
+// precision on purpose: the out-of-view test and the pause window depend on that rounding.
+struct Simulacio
+{
+    double pi = 0;
+    double t = 0;
+    double dt = 0;
+    std::array<double, 3> xRatoli {}; // index 1 and 2: objects 1 and 2
+    std::array<double, 3> yRatoli {};
+    float xMax = 0, xMin = 0, yMax = 0, yMin = 0;
+    float xEix = 0;
+    bool dosObjectes = false;
+    bool traca = false;
+    bool centra = false;
+    bool components = false;
+    short modeValors = 0;
+    float valorPausa = 0;
+    std::string variablePausa;
+};
+
+// Everything the main window owns: the globals and the four object records.
+// actual[i] and anterior[i] are used for i = 1 and 2; index 0 is never touched.
+struct Model
+{
+    Simulacio sim;
+    std::array<EstatObjecte, 3> actual {};
+    std::array<EstatObjecte, 3> anterior {};
+};
+
+// Rounds a double to single precision. Values beyond the single range become infinite
+// (a plain cast would be undefined behaviour there); NaN stays NaN.
+inline float aSimple(double v)
+{
+    constexpr double maxF = std::numeric_limits<float>::max();
+    if (v > maxF)
+        return std::numeric_limits<float>::infinity();
+    if (v < -maxF)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}

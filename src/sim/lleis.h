@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sim/estat.h"
+
+#include <functional>
+#include <stdexcept>
+
+// Raised when a parameter cannot be read or a value overflows; the computation of the object
+// ends at once and the caller shows the error message.
+struct ErrorCalcul : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// A computed value that is not finite counts as an arithmetic overflow.
+inline double finit(double v)
+{
+    if (!std::isfinite(v))
+        throw ErrorCalcul("desbordament");
+    return v;
+}
+
+enum TipusMoviment : int { MRU = 0, MUA = 1, MCU = 2, MCUA = 3, MVHS = 4, Lliure = 5 };
+
+// The angular velocity above which circular motion can no longer be drawn faithfully.
+constexpr double limitVelocitatAngular = 15.0;
+
+// What a law needs from the window around it.
+struct EntornLlei
+{
+    virtual ~EntornLlei() = default;
+    // The value of parameter slot k (0 to 5), converted afresh; throws ErrorCalcul.
+    virtual double slot(int k) = 0;
+    // Uniform circular motion, before anything is read: the check on slot 3's text.
+    virtual void comprovaMCU() = 0;
+    // Accelerated circular motion turning faster than the limit at this time.
+    virtual void excesMCUA() = 0;
+    // Free motion: the window's own settings for it (readout hidden, tick period).
+    virtual void modeLliure() = 0;
+};
+
+// Applies the law of `tipus` at time t to `actual`, assigning x, y, vx, vy, ax, ay in that
+// order; a failure part-way leaves exactly the fields already assigned. `anterior` is the state
+// drawn last and (xRatoli, yRatoli) the stored pointer, both for the free motion.
+// An unknown type assigns nothing.
+void aplicaLlei(int tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
+    double xRatoli, double yRatoli, EntornLlei &entorn);

@@ -1,0 +1,14 @@
+#include "toolkit/fonts.h"
+
+QFont fontPer(const QString &nom, double punts, bool negreta)
+{
+    // Liberation Sans keeps the narrow metrics the window's texts were laid out for.
+    QString familia = QStringLiteral("Liberation Sans");
+    if (nom == u"Times New Roman")
+        familia = QStringLiteral("Liberation Serif");
+    QFont f(familia);
+    f.setStyleHint(nom == u"Times New Roman" ? QFont::Serif : QFont::SansSerif);
+    f.setPointSizeF(punts > 0 ? punts : 8.25);
+    f.setBold(negreta);
+    return f;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QFont>
+
+// The program's fonts by their classic names: "Arial" and "MS Sans Serif" are drawn in
+// Liberation Sans, "Times New Roman" in Liberation Serif.
+// A size of 0 means the default size of 8.25 points.
+QFont fontPer(const QString &nom, double punts = 0, bool negreta = false);

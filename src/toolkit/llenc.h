@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A colour as a (red, green, blue) triple.
+struct Color
+{
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Color &) const = default;
+};
+
+namespace colors {
+inline constexpr Color negre { 0, 0, 0 };
+inline constexpr Color blanc { 255, 255, 255 };
+inline constexpr Color blau { 0, 0, 255 };
+inline constexpr Color vermell { 255, 0, 0 };
+inline constexpr Color verdFosc { 0, 128, 0 };
+inline constexpr Color magenta { 255, 0, 255 };
+} // namespace colors
+
+// The plot's drawing surface in world coordinates. Points are given in double precision and
+// rounded to single precision by the surface, as the plot's coordinates are single.
+// The window's own surface implements it; tests implement it to record what is drawn.
+class Llenc
+{
+public:
+    virtual ~Llenc() = default;
+
+    // The window's outer size, whose ratio shapes the world coordinates.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // (x1, y1) becomes the top-left corner and (x2, y2) the bottom-right. Does not clear.
+    virtual void Scale(double x1, double y1, double x2, double y2) = 0;
+    // Clears to white; the current position becomes (0, 0).
+    virtual void Cls() = 0;
+    // A segment DrawWidth pixels wide in the given colour.
+    virtual void Line(double x1, double y1, double x2, double y2, Color c) = 0;
+    // A segment in ForeColor.
+    void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor()); }
+    // The filled box with these opposite corners.
+    virtual void Box(double x1, double y1, double x2, double y2, Color c) = 0;
+    // A circle outlined in c and filled with FillColor; the radius is in x units.
+    virtual void Circle(double x, double y, double radius, Color c) = 0;
+
+    virtual void setForeColor(Color c) = 0;
+    virtual Color ForeColor() const = 0;
+    virtual void setFillColor(Color c) = 0;
+    virtual Color FillColor() const = 0;
+    virtual void setDrawWidth(int w) = 0;
+    virtual int DrawWidth() const = 0;
+
+    virtual void setCurrentX(double x) = 0;
+    virtual void setCurrentY(double y) = 0;
+    // Writes the text in ForeColor with its top-left at the current position.
+    virtual void Print(const std::string &text) = 0;
+};
+
+// How a number is printed on the surface: a leading blank when it is not negative and a
+// trailing blank after it ("-40 ", " 0 ", " 12,5 ").
+std::string textNombre(double v);

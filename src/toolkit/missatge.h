@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The program's one message box: modal, OK only, title "Velotrax". Lines are joined by the
+// character 13, shown as line breaks. Returns once the box is closed.
+void missatge(const QString &text);
+
+// True while a message box of the program is open; the timer drops its ticks meanwhile.
+bool missatgeObert();
+
+// Tests put a recorder here that answers at once; an empty function restores the real box.
+void setMissatgeria(std::function<void(const QString &)> f);
+
+// The character 13 that joins the lines of a message.
+inline constexpr QChar salt = QChar(13);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The numbers the user types are read with the Catalan convention whatever the system locale:
+// a decimal comma, also a decimal point, optional exponent, no thousands separators, blanks
+// around the number allowed. Anything else, and a result that is not finite, gives nothing.
+std::optional<double> convertNombre(const QString &text);
+
+// The longest leading number of the text (after leading blanks), with a comma or a point as the
+// decimal separator. Never fails: text that does not begin with a number gives 0.
+double nombreInicial(const QString &text);
+
+// The "##0.0" pattern: one decimal, rounded half away from zero, a decimal comma and no
+// thousands separator ("5,5", "-0,3", "1234,6").
+QString formata(double v);

@@ -1,0 +1,213 @@
+#include "toolkit/superficie.h"
+
+#include "sim/estat.h"
+#include "toolkit/fonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// How far beyond the visible picture (in pixels) a figure may reach before it is clipped;
+// clipping happens in double precision, before Qt sees a coordinate.
+constexpr double marge = 64;
+
+// Liang-Barsky clipping of the segment p-q to the rectangle r; false when nothing is left.
+bool retalla(QPointF &p, QPointF &q, const QRectF &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double pp[4] = { -dx, dx, -dy, dy };
+    const double qq[4] = { p.x() - r.left(), r.right() - p.x(), p.y() - r.top(),
+        r.bottom() - p.y() };
+    for (int i = 0; i < 4; ++i) {
+        if (pp[i] == 0) {
+            if (qq[i] < 0)
+                return false;
+            continue;
+        }
+        const double u = qq[i] / pp[i];
+        if (pp[i] < 0) {
+            if (u > t1)
+                return false;
+            if (u > t0)
+                t0 = u;
+        } else {
+            if (u < t0)
+                return false;
+            if (u < t1)
+                t1 = u;
+        }
+    }
+    const QPointF a = p, d(dx, dy);
+    if (t0 > 0)
+        p = a + d * t0;
+    if (t1 < 1)
+        q = a + d * t1;
+    return true;
+}
+
+} // namespace
+
+Superficie::Superficie(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    m_font = fontPer(QStringLiteral("MS Sans Serif"));
+    m_font.setStyleStrategy(QFont::NoAntialias);
+    novaImatge();
+}
+
+int Superficie::Width() const { return window()->frameGeometry().width(); }
+int Superficie::Height() const { return window()->frameGeometry().height(); }
+
+void Superficie::Scale(double x1, double y1, double x2, double y2)
+{
+    m_x1 = aSimple(x1);
+    m_y1 = aSimple(y1);
+    m_x2 = aSimple(x2);
+    m_y2 = aSimple(y2);
+    m_escalat = true;
+}
+
+QPointF Superficie::aPixel(double x, double y) const
+{
+    if (!m_escalat || m_x2 == m_x1 || m_y2 == m_y1)
+        return QPointF(x, y);
+    return QPointF((x - m_x1) * width() / (m_x2 - m_x1), (y - m_y1) * height() / (m_y2 - m_y1));
+}
+
+QPointF Superficie::aMon(QPointF px) const
+{
+    if (!m_escalat || width() == 0 || height() == 0)
+        return px;
+    return QPointF(m_x1 + px.x() * (m_x2 - m_x1) / width(),
+        m_y1 + px.y() * (m_y2 - m_y1) / height());
+}
+
+bool Superficie::punt(double x, double y, QPointF &p) const
+{
+    const double fx = aSimple(x), fy = aSimple(y);
+    if (!std::isfinite(fx) || !std::isfinite(fy))
+        return false;
+    p = aPixel(fx, fy);
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+void Superficie::toca(const QRectF &r)
+{
+    const int w = m_drawWidth + 2;
+    update(r.normalized().toAlignedRect().adjusted(-w, -w, w, w));
+}
+
+void Superficie::novaImatge()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize mida = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
+    m_img = QImage(mida, QImage::Format_RGB32);
+    m_img.setDevicePixelRatio(dpr);
+    m_img.fill(Qt::white);
+}
+
+void Superficie::Cls()
+{
+    m_img.fill(Qt::white);
+    m_curX = 0;
+    m_curY = 0;
+    update();
+}
+
+void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
+{
+    QPointF p, q;
+    if (!punt(x1, y1, p) || !punt(x2, y2, q))
+        return;
+    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    if (!retalla(p, q, visible))
+        return;
+    QPainter g(&m_img);
+    g.setPen(QPen(qcolor(c), m_drawWidth));
+    g.drawLine(p, q);
+    toca(QRectF(p, q));
+}
+
+void Superficie::Box(double x1, double y1, double x2, double y2, Color c)
+{
+    QPointF p, q;
+    if (!punt(x1, y1, p) || !punt(x2, y2, q))
+        return;
+    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF caixa = QRectF(p, q).normalized().intersected(visible);
+    if (caixa.isEmpty())
+        return;
+    QPainter g(&m_img);
+    g.setPen(QPen(qcolor(c), 1));
+    g.setBrush(qcolor(c));
+    g.drawRect(caixa);
+    toca(caixa);
+}
+
+void Superficie::Circle(double x, double y, double radius, Color c)
+{
+    QPointF centre;
+    if (!punt(x, y, centre))
+        return;
+    const double r = std::abs(aSimple(radius) * (m_escalat && m_x2 != m_x1
+                                                         ? width() / (m_x2 - m_x1)
+                                                         : 1.0));
+    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF caixa(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    // A circle larger than any screen, or wholly outside the picture, draws nothing.
+    if (!std::isfinite(r) || r > 1e5 || !caixa.intersects(visible))
+        return;
+    QPainter g(&m_img);
+    g.setPen(QPen(qcolor(c), m_drawWidth));
+    g.setBrush(qcolor(m_fill));
+    g.drawEllipse(centre, r, r);
+    toca(caixa);
+}
+
+void Superficie::Print(const std::string &text)
+{
+    QPointF p;
+    if (!punt(m_curX, m_curY, p))
+        return;
+    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    if (!visible.contains(p))
+        return;
+    QPainter g(&m_img);
+    g.setFont(m_font);
+    g.setPen(qcolor(m_fore));
+    const QString s = QString::fromStdString(text);
+    const QFontMetricsF fm(m_font);
+    g.drawText(QPointF(p.x(), p.y() + fm.ascent()), s);
+    toca(QRectF(p, QSizeF(fm.horizontalAdvance(s), fm.height())));
+}
+
+void Superficie::paintEvent(QPaintEvent *)
+{
+    // Qt clips to the region that needs painting, so only that part of the picture is copied.
+    QPainter g(this);
+    g.drawImage(QPointF(0, 0), m_img);
+}
+
+void Superficie::resizeEvent(QResizeEvent *)
+{
+    novaImatge();
+    if (m_resize)
+        m_resize();
+}
+
+void Superficie::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (childAt(pos) != nullptr || !m_mouseMove)
+        return;
+    const QPointF w = aMon(e->position());
+    m_mouseMove(aSimple(w.x()), aSimple(w.y()));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "toolkit/llenc.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// The main window's client area: a white drawing surface over a persistent image, in world
+// coordinates, and the parent of the window's controls. What is drawn stays until Cls.
+// Drawing is aliased, so drawing a figure again in white removes it without a trace.
+class Superficie : public QWidget, public Llenc
+{
+    Q_OBJECT
+public:
+    explicit Superficie(QWidget *parent = nullptr);
+
+    int Width() const override;
+    int Height() const override;
+    void Scale(double x1, double y1, double x2, double y2) override;
+    void Cls() override;
+    using Llenc::Line;
+    void Line(double x1, double y1, double x2, double y2, Color c) override;
+    void Box(double x1, double y1, double x2, double y2, Color c) override;
+    void Circle(double x, double y, double radius, Color c) override;
+    void setForeColor(Color c) override { m_fore = c; }
+    Color ForeColor() const override { return m_fore; }
+    void setFillColor(Color c) override { m_fill = c; }
+    Color FillColor() const override { return m_fill; }
+    void setDrawWidth(int w) override { m_drawWidth = w < 1 ? 1 : w; }
+    int DrawWidth() const override { return m_drawWidth; }
+    void setCurrentX(double x) override { m_curX = x; }
+    void setCurrentY(double y) override { m_curY = y; }
+    void Print(const std::string &text) override;
+
+    // The picture as it stands (device pixels).
+    const QImage &imatge() const { return m_img; }
+    // World point to surface point in logical pixels, and back.
+    QPointF aPixel(double x, double y) const;
+    QPointF aMon(QPointF pixel) const;
+
+    // Pointer moves over the surface itself (not over a control), in world coordinates.
+    void onMouseMove(std::function<void(float, float)> f) { m_mouseMove = std::move(f); }
+    // Called after the surface has taken a new size (its picture is then blank).
+    void onResize(std::function<void()> f) { m_resize = std::move(f); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+
+private:
+    void novaImatge();
+    bool punt(double x, double y, QPointF &p) const;
+    void toca(const QRectF &r);
+
+    QImage m_img;
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    bool m_escalat = false;
+    Color m_fore = colors::negre;
+    Color m_fill = colors::negre;
+    int m_drawWidth = 1;
+    double m_curX = 0, m_curY = 0;
+    QFont m_font;
+    std::function<void(float, float)> m_mouseMove;
+    std::function<void()> m_resize;
+};

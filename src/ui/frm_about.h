@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+// "Informació sobre aquest programa": name, version and a longer description on request.
+// Not modal; it deletes itself when closed.
+class FrmAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmAbout(QWidget *parent = nullptr);
+
+    QLabel *picIcon = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *Command1 = nullptr;
+
+    void cmdOK_Click();
+    void Command1_Click();
+
+    // The text of "Més Informació", its lines joined by the character 13.
+    static QString textMesInformacio();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};

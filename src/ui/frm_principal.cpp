@@ -1,0 +1,398 @@
+#include "ui/frm_principal.h"
+
+#include "plot/eixos.h"
+#include "run/botons.h"
+#include "run/calcul.h"
+#include "run/pausa.h"
+#include "run/tick.h"
+#include "toolkit/fonts.h"
+#include "ui/frm_about.h"
+#include "ui/frm_splash.h"
+#include "ui/logo.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+// Places and sizes are designed in twips: 15 to a pixel at 96 dots per inch.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+void fons(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+const QColor grisObjecte1(224, 224, 224);
+const QColor magentaObjecte2(255, 192, 255);
+
+QLineEdit *caixaText(QWidget *pare, const QRect &lloc, const QString &nomAccessible)
+{
+    auto *e = new QLineEdit(pare);
+    e->setGeometry(lloc);
+    e->setAccessibleName(nomAccessible);
+    return e;
+}
+
+QString sense(const QString &caption)
+{
+    QString s = caption;
+    return s.remove(u'&');
+}
+
+} // namespace
+
+FrmPrincipal::FrmPrincipal()
+{
+    setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
+    setWindowIcon(QIcon(logoVelotrax(32)));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(fontPer(QStringLiteral("MS Sans Serif")));
+    setCentralWidget(superficie);
+    superficie->setAccessibleName(QStringLiteral("Gràfica"));
+    creaControls();
+    creaMenus();
+    ordreTabulacio();
+    connecta();
+    // The restored window has a client area of 9165 x 7155 twips below its menu bar.
+    const QRect client = twips(1275, 945, 9165, 7155);
+    setGeometry(client.adjusted(0, 0, 0, menuBar()->sizeHint().height()));
+    Form_Load();
+}
+
+FrmPrincipal::~FrmPrincipal()
+{
+    delete m_splash;
+    delete m_about;
+}
+
+void FrmPrincipal::creaControls()
+{
+    QWidget *s = superficie;
+    c.cmdComenca = new QPushButton(QStringLiteral("&Comença"), s);
+    c.cmdComenca->setGeometry(twips(480, 120, 1095, 495));
+    c.cmdPausa = new QPushButton(QStringLiteral("Pa&usa"), s);
+    c.cmdPausa->setGeometry(twips(120, 720, 855, 495));
+    c.cmdPausa->setEnabled(false);
+    c.cmdPara = new QPushButton(QStringLiteral("Pa&ra"), s);
+    c.cmdPara->setGeometry(twips(1080, 720, 855, 495));
+    c.cmdPara->setEnabled(false);
+    for (QPushButton *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
+        b->setAutoDefault(false);
+
+    c.txtTemps = caixaText(s, twips(2760, 360, 1095, 495), QStringLiteral("Temps"));
+    c.txtTemps->setReadOnly(true);
+    c.txtTemps->setAlignment(Qt::AlignCenter);
+    c.txtTemps->setFont(fontPer(QStringLiteral("Arial"), 9.75));
+    {
+        QPalette p = c.txtTemps->palette();
+        p.setColor(QPalette::Base, QColor(255, 255, 192));
+        p.setColor(QPalette::Text, QColor(255, 0, 0));
+        c.txtTemps->setPalette(p);
+    }
+    c.txtPausa = caixaText(s, twips(4800, 360, 1095, 495), QStringLiteral("Valor de la pausa"));
+    {
+        QPalette p = c.txtPausa->palette();
+        p.setColor(QPalette::Base, QColor(255, 0, 0));
+        c.txtPausa->setPalette(p);
+    }
+    c.txtPausa->setVisible(false);
+
+    const QStringList tipus = { QStringLiteral("MRU"), QStringLiteral("MUA"),
+        QStringLiteral("MCU"), QStringLiteral("MCUA"), QStringLiteral("MVHS"),
+        QStringLiteral("lliure") };
+    const QString checkPos[2] = { QStringLiteral("&posició"), QStringLiteral("p&osició") };
+    const QString checkVel[2] = { QStringLiteral("&velocitat"), QStringLiteral("ve&locitat") };
+    const QString checkAcc[2]
+        = { QStringLiteral("&acceleració"), QStringLiteral("accelerac&ió") };
+
+    for (int i = 0; i < 2; ++i) {
+        const QColor color = i == 0 ? grisObjecte1 : magentaObjecte2;
+        const int esquerra = i == 0 ? 120 : 2040;
+        const QString objecte = QStringLiteral("Objecte %1").arg(i + 1);
+
+        auto *titol = new QLabel(objecte, s);
+        titol->setGeometry(twips(esquerra, 1440, 1815, 375));
+        titol->setAlignment(Qt::AlignCenter);
+        titol->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+        fons(titol, color);
+        c.lblObjecte[i] = titol;
+
+        auto *llista = new QListWidget(s);
+        llista->addItems(tipus);
+        llista->setGeometry(twips(esquerra, 1920, 1935, 645));
+        llista->setSelectionMode(QAbstractItemView::SingleSelection);
+        llista->setAccessibleName(objecte + QStringLiteral(": tipus de moviment"));
+        fons(llista, color);
+        c.lstTipusMov[i] = llista;
+
+        auto *parametres = new QGroupBox(QStringLiteral("Paràmetres"), s);
+        parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
+        parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
+        fons(parametres, color);
+        c.FraParametres[i] = parametres;
+        for (int k = 0; k < 6; ++k) {
+            auto *etiqueta = new QLabel(QStringLiteral("..."), parametres);
+            etiqueta->setGeometry(twips(120, 240 + 360 * k, 615, 255));
+            fons(etiqueta, color);
+            auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
+                objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
+            etiqueta->setBuddy(dada);
+            c.lblParam[k + 10 * i] = etiqueta;
+            c.txtDades[k + 10 * i] = dada;
+        }
+
+        auto *visualitzacio = new QGroupBox(QStringLiteral("Visualització"), s);
+        visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
+        visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
+        fons(visualitzacio, color);
+        c.fraVisualitzacio[i] = visualitzacio;
+        auto casella = [&](const QString &text, int top, const QColor &fonsCasella) {
+            auto *cb = new QCheckBox(text, visualitzacio);
+            cb->setGeometry(twips(240, top, 1455, 255));
+            cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
+            fons(cb, fonsCasella);
+            return cb;
+        };
+        c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
+        c.chkPosicio[i]->setChecked(true);
+        c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
+        c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
+
+        if (i == 1) {
+            for (QWidget *w : std::initializer_list<QWidget *> {
+                     titol, llista, parametres, visualitzacio })
+                w->setVisible(false);
+        }
+    }
+
+    const QRect llocValors[4] = { twips(360, 7200, 1455, 495), twips(360, 7800, 1455, 495),
+        twips(2400, 7200, 1455, 495), twips(2400, 7800, 1455, 495) };
+    for (int n = 0; n < 4; ++n) {
+        QLineEdit *e = caixaText(s, llocValors[n],
+            QStringLiteral("Objecte %1, lectura %2").arg(n / 2 + 1).arg(n % 2 + 1));
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignCenter);
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, n < 2 ? grisObjecte1 : magentaObjecte2);
+        e->setPalette(p);
+        e->setVisible(false);
+        c.txtValors[n] = e;
+    }
+
+    c.Timer1 = new Temporitzador(this);
+}
+
+void FrmPrincipal::creaMenus()
+{
+    QMenuBar *barra = menuBar();
+    auto item = [](QMenu *menu, const QString &text, bool marcable, bool marcat = false) {
+        QAction *a = menu->addAction(text);
+        a->setCheckable(marcable);
+        a->setChecked(marcat);
+        return a;
+    };
+
+    QMenu *veure = barra->addMenu(QStringLiteral("&Veure"));
+    c.mnuVPosicio = item(veure, QStringLiteral("Valors Posició"), true);
+    c.mnuVVelocitat = item(veure, QStringLiteral("Valors Velocitat"), true);
+    c.mnuVAcceleracio = item(veure, QStringLiteral("Valors Acceleració"), true);
+    c.mnuComponents = item(veure, QStringLiteral("Components"), true);
+    c.mnuVNo = item(veure, QStringLiteral("No mostrar valors"), true, true);
+    veure->addSeparator();
+    // The trace starts off, and its mark with it.
+    c.mnuVTraca = item(veure, QStringLiteral("&Traça"), true, false);
+    veure->addSeparator();
+    c.mnuVSortir = item(veure, QStringLiteral("&Sortir"), false);
+
+    QMenu *opcions = barra->addMenu(QStringLiteral("Opcio&ns"));
+    c.mnuO1Objecte = item(opcions, QStringLiteral("&1Objecte"), true, true);
+    c.mnuO2Objectes = item(opcions, QStringLiteral("&2 Objectes"), true);
+    opcions->addSeparator();
+    c.mnuOCentra = item(opcions, QStringLiteral("Centra ei&xos"), true);
+    opcions->addSeparator();
+    c.mnuOCLenta = item(opcions, QStringLiteral("Cambra &Lenta"), true);
+    c.mnuOTInvertit = item(opcions, QStringLiteral("Te&mps Invertit"), true);
+
+    QMenu *pausa = barra->addMenu(QStringLiteral("Pausa quan..."));
+    c.mnuPausaTemps = item(pausa, QStringLiteral("temps igual a..."), false);
+    c.mnuPausaY = item(pausa, QStringLiteral("y igual a..."), false);
+    c.mnuPausaX = item(pausa, QStringLiteral("x igual a..."), false);
+    c.mnuParaVy = item(pausa, QStringLiteral("Vy igual a..."), false);
+
+    QMenu *exemples = barra->addMenu(QStringLiteral("&Exemples"));
+    c.mnuExMRU = item(exemples, QStringLiteral("MRU"), false);
+    c.mnuExMUA = item(exemples, QStringLiteral("MRUA vs Tir Parabòlic"), false);
+    c.mnuEMVHS = item(exemples, QStringLiteral("MCU vs MVHS"), false);
+
+    QMenu *informacio = barra->addMenu(QStringLiteral("In&formació"));
+    c.mnuIPrograma = item(informacio, QStringLiteral("Informació d'aquest programa"), false);
+    c.mnuIEscalaiUnitats = item(informacio, QStringLiteral("Escala i Unitats"), false);
+}
+
+void FrmPrincipal::ordreTabulacio()
+{
+    std::vector<QWidget *> ordre = { c.chkPosicio[0], c.chkVelocitat[0], c.chkAcceleracio[0] };
+    for (int k = 0; k < 6; ++k)
+        ordre.push_back(c.txtDades[k]);
+    for (int k = 0; k < 6; ++k)
+        ordre.push_back(c.txtDades[10 + k]);
+    for (QWidget *w : std::initializer_list<QWidget *> { c.chkAcceleracio[1], c.chkVelocitat[1],
+             c.chkPosicio[1], c.cmdComenca, c.cmdPausa, c.cmdPara, c.txtTemps, c.txtValors[0],
+             c.lstTipusMov[0], c.lstTipusMov[1], c.txtValors[1], c.txtValors[2], c.txtValors[3],
+             c.txtPausa })
+        ordre.push_back(w);
+    for (size_t n = 1; n < ordre.size(); ++n)
+        setTabOrder(ordre[n - 1], ordre[n]);
+}
+
+void FrmPrincipal::connecta()
+{
+    // A menu item's handler sets its own mark, so Qt's automatic toggle is undone first.
+    auto menu = [this](QAction *a, void (FrmPrincipal::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            if (a->isCheckable()) {
+                QSignalBlocker bloqueig(a);
+                a->setChecked(!a->isChecked());
+            }
+            (this->*handler)();
+        });
+    };
+    auto menuCtx = [this](QAction *a, void (*handler)(Context &)) {
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            if (a->isCheckable()) {
+                QSignalBlocker bloqueig(a);
+                a->setChecked(!a->isChecked());
+            }
+            handler(ctx);
+        });
+    };
+    menu(c.mnuVPosicio, &FrmPrincipal::mnuVPosicio_Click);
+    menu(c.mnuVVelocitat, &FrmPrincipal::mnuVVelocitat_Click);
+    menu(c.mnuVAcceleracio, &FrmPrincipal::mnuVAcceleracio_Click);
+    menu(c.mnuComponents, &FrmPrincipal::mnuComponents_Click);
+    menu(c.mnuVNo, &FrmPrincipal::mnuVNo_Click);
+    menu(c.mnuVTraca, &FrmPrincipal::mnuVTraca_Click);
+    menu(c.mnuVSortir, &FrmPrincipal::mnuVSortir_Click);
+    menu(c.mnuO1Objecte, &FrmPrincipal::mnuO1Objecte_Click);
+    menu(c.mnuO2Objectes, &FrmPrincipal::mnuO2Objectes_Click);
+    menuCtx(c.mnuOCentra, &mnuOCentra_Click);
+    menuCtx(c.mnuOCLenta, &mnuOCLenta_Click);
+    menuCtx(c.mnuOTInvertit, &mnuOTInvertit_Click);
+    menuCtx(c.mnuPausaTemps, &mnuPausaTemps_Click);
+    menuCtx(c.mnuPausaY, &mnuPausaY_Click);
+    menuCtx(c.mnuPausaX, &mnuPausaX_Click);
+    menuCtx(c.mnuParaVy, &mnuParaVy_Click);
+    menu(c.mnuExMRU, &FrmPrincipal::mnuExMRU_Click);
+    menu(c.mnuExMUA, &FrmPrincipal::mnuExMUA_Click);
+    menu(c.mnuEMVHS, &FrmPrincipal::mnuEMVHS_Click);
+    menu(c.mnuIPrograma, &FrmPrincipal::mnuIPrograma_Click);
+    menu(c.mnuIEscalaiUnitats, &FrmPrincipal::mnuIEscalaiUnitats_Click);
+
+    connect(c.cmdComenca, &QPushButton::clicked, this, [this] { cmdComenca_Click(ctx); });
+    connect(c.cmdPausa, &QPushButton::clicked, this, [this] { cmdPausa_Click(ctx); });
+    connect(c.cmdPara, &QPushButton::clicked, this, [this] { cmdPara_Click(ctx); });
+    connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
+    for (int i = 0; i < 2; ++i) {
+        connect(c.lstTipusMov[i], &QListWidget::currentRowChanged, this,
+            [this, i] { lstTipusMov_Click(i); });
+        connect(c.chkPosicio[i], &QCheckBox::toggled, this, [this, i] { chkPosicio_Click(i); });
+        connect(c.chkVelocitat[i], &QCheckBox::toggled, this,
+            [this, i] { chkVelocitat_Click(i); });
+        connect(c.chkAcceleracio[i], &QCheckBox::toggled, this,
+            [this, i] { chkAcceleracio_Click(i); });
+    }
+    c.Timer1->onTimer([this] { Timer1_Timer(ctx); });
+    superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
+    superficie->onResize([this] { Form_Resize(); });
+}
+
+void FrmPrincipal::Form_Load()
+{
+    model.sim.pi = 4 * std::atan(1.0);
+    c.Timer1->setInterval(0);
+    m_splash = new FrmSplash([this] { mostraMaximitzada(); });
+    m_splash->show();
+    model.sim.dt = 0.1;
+    hide();
+    superficie->setForeColor(colors::negre);
+    model.sim.dosObjectes = false;
+    model.sim.centra = false;
+    model.sim.components = false;
+    model.sim.traca = c.mnuVTraca->isChecked();
+    posaListIndex(0, 0);
+    posaListIndex(1, 0);
+}
+
+void FrmPrincipal::mostraMaximitzada()
+{
+    showMaximized();
+    // Without a window manager nobody maximises the window: fill the screen by hand.
+    QTimer::singleShot(250, this, [this] {
+        const QRect disponible = screen()->availableGeometry();
+        if (frameGeometry().width() < disponible.width() * 9 / 10
+            && windowState().testFlag(Qt::WindowMaximized))
+            setGeometry(disponible);
+    });
+}
+
+void FrmPrincipal::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (!m_disposat) {
+        Form_Activate();
+        c.chkPosicio[0]->setFocus();
+    }
+}
+
+void FrmPrincipal::Form_Activate()
+{
+    // The one-object layout is set up at the first showing only; coming back to the window
+    // later keeps the layout and the picture.
+    if (m_disposat)
+        return;
+    m_disposat = true;
+    unobj();
+}
+
+void FrmPrincipal::Form_Resize()
+{
+    if (!m_disposat)
+        return;
+    if (model.sim.dosObjectes)
+        dosobj();
+    else
+        unobj();
+}
+
+void FrmPrincipal::posaListIndex(int i, int fila)
+{
+    {
+        QSignalBlocker bloqueig(c.lstTipusMov[i]);
+        c.lstTipusMov[i]->setCurrentRow(fila);
+    }
+    lstTipusMov_Click(i);
+}
+
+void FrmPrincipal::posaValor(QCheckBox *caixa, int valor) { caixa->setChecked(valor != 0); }
+
+void FrmPrincipal::mnuIPrograma_Click()
+{
+    if (!m_about)
+        m_about = new FrmAbout(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "plot/controls.h"
+#include "sim/estat.h"
+#include "toolkit/superficie.h"
+#include "toolkit/temporitzador.h"
+#include "ui/frm_about.h"
+#include "ui/frm_splash.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+// The program's working window: the plot surface with the run buttons, the object panels and
+// the readouts on it, and five menus. It owns the whole simulation state.
+class FrmPrincipal : public QMainWindow
+{
+    Q_OBJECT
+public:
+    FrmPrincipal();
+    ~FrmPrincipal() override;
+
+    Model model;
+    Controls c;
+    Superficie *superficie = new Superficie();
+    Context ctx { model, c, *superficie };
+
+    // Start-up and window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // Shows the window maximised, with the restored size the window was designed for.
+    void mostraMaximitzada();
+
+    // Layouts.
+    void unobj();
+    void dosobj();
+
+    // The movement type list of object i and what assigning its ListIndex does.
+    void lstTipusMov_Click(int i);
+    void posaListIndex(int i, int fila);
+    // A check box's Value set from code runs its handler, as a click does.
+    static void posaValor(QCheckBox *caixa, int valor);
+
+    // "Veure" menu.
+    void mnuVPosicio_Click();
+    void mnuVVelocitat_Click();
+    void mnuVAcceleracio_Click();
+    void mnuVNo_Click();
+    void mnuComponents_Click();
+    void mnuVTraca_Click();
+    void mnuVSortir_Click();
+    // "Opcions" menu.
+    void mnuO1Objecte_Click();
+    void mnuO2Objectes_Click();
+    // Check boxes of either object.
+    void chkPosicio_Click(int index);
+    void chkVelocitat_Click(int index);
+    void chkAcceleracio_Click(int index);
+    // "Exemples" menu.
+    void mnuExMRU_Click();
+    void mnuExMUA_Click();
+    void mnuEMVHS_Click();
+    // "Informació" menu.
+    void mnuIPrograma_Click();
+    void mnuIEscalaiUnitats_Click();
+
+    FrmSplash *splash() const { return m_splash; }
+    FrmAbout *about() const { return m_about; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void creaControls();
+    void creaMenus();
+    void ordreTabulacio();
+    void connecta();
+    void valors(int mode);
+    void opcioDibuix();
+    void engega();
+
+    QPointer<FrmSplash> m_splash;
+    QPointer<FrmAbout> m_about;
+    bool m_disposat = false;
+};

@@ -1,0 +1,146 @@
+#include "ui/frm_splash.h"
+
+#include "toolkit/fonts.h"
+#include "ui/logo.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+void colors(QWidget *w, const QColor &fons, const QColor &text = Qt::black)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, fons);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The frame that fills the splash: a click on it (not on its texts or picture) goes on.
+class MarcClicable : public QFrame
+{
+public:
+    MarcClicable(QWidget *pare, std::function<void()> clic)
+        : QFrame(pare)
+        , m_clic(std::move(clic))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            m_clic();
+    }
+
+private:
+    std::function<void()> m_clic;
+};
+
+QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc)
+{
+    auto *l = new QLabel(text, pare);
+    l->setGeometry(lloc);
+    l->setAlignment(Qt::AlignCenter);
+    // Clicks on the texts and the picture do nothing: they do not reach the frame.
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    return l;
+}
+
+} // namespace
+
+FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_continua(std::move(continua))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(twips(0, 0, 7380, 5820).size());
+    setWindowTitle(QStringLiteral("Velotrax"));
+    setAccessibleName(QStringLiteral("Velotrax"));
+    setFont(fontPer(QStringLiteral("MS Sans Serif")));
+
+    Frame1 = new MarcClicable(this, [this] { Frame1_Click(); });
+    Frame1->setGeometry(twips(30, 60, 7305, 5715));
+    Frame1->setFrameShape(QFrame::Box);
+    colors(Frame1, QColor(128, 128, 255));
+
+    imgLogo = etiqueta(Frame1, QString(), twips(360, 795, 1815, 2385));
+    imgLogo->setPixmap(logoVelotrax(100));
+    imgLogo->setScaledContents(true);
+    imgLogo->setAccessibleName(QStringLiteral("Logotip de Velotrax"));
+
+    Label1 = etiqueta(Frame1, QStringLiteral("Velotrax"), twips(2640, 840, 3975, 975));
+    Label1->setFont(fontPer(QStringLiteral("Arial"), 36, true));
+    Label1->setFrameShape(QFrame::Box);
+    colors(Label1, QColor(192, 192, 255), QColor(255, 0, 0));
+
+    Label2 = etiqueta(Frame1,
+        QStringLiteral("Explora i experimenta amb el moviment en dues dimensions "),
+        twips(2640, 2160, 3975, 1575));
+    Label2->setFont(fontPer(QStringLiteral("MS Sans Serif"), 18));
+    Label2->setWordWrap(true);
+    Label2->setFrameShape(QFrame::Box);
+    colors(Label2, QColor(192, 192, 255), QColor(255, 0, 255));
+
+    Label3 = etiqueta(Frame1,
+        QStringLiteral("Clica amb el ratolí o prem una tecla per a començar"),
+        twips(120, 4800, 4215, 375));
+    colors(Label3, QColor(128, 128, 255));
+
+    lblautor = etiqueta(Frame1, QStringLiteral("Quelmarit"), twips(4560, 4920, 2415, 255));
+    lblautor->setFont(fontPer(QStringLiteral("Arial"), 12));
+    colors(lblautor, QColor(128, 128, 255));
+
+    if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
+        QRect r = rect();
+        r.moveCenter(pantalla->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+void FrmSplash::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    activateWindow();
+    setFocus();
+}
+
+void FrmSplash::keyPressEvent(QKeyEvent *e)
+{
+    // A key that produces nothing on its own (Shift, Ctrl...) is not yet a key press.
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        QWidget::keyPressEvent(e);
+        return;
+    default:
+        Form_KeyPress();
+    }
+}
+
+void FrmSplash::Form_KeyPress() { tanca(); }
+
+void FrmSplash::Frame1_Click() { tanca(); }
+
+void FrmSplash::tanca()
+{
+    if (m_tancat)
+        return;
+    m_tancat = true;
+    if (m_continua)
+        m_continua();
+    close();
+}

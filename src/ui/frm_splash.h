@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+// The start-up window: the product's name and logo, until a key press or a click on its frame.
+class FrmSplash : public QWidget
+{
+    Q_OBJECT
+public:
+    // `continua` shows the main window; the splash then closes and deletes itself.
+    explicit FrmSplash(std::function<void()> continua, QWidget *parent = nullptr);
+
+    QFrame *Frame1 = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *lblautor = nullptr;
+
+    void Form_KeyPress();
+    void Frame1_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void tanca();
+
+    std::function<void()> m_continua;
+    bool m_tancat = false;
+};

@@ -1,0 +1,91 @@
+#include "ui/frm_principal.h"
+
+#include "plot/eixos.h"
+
+#include <QApplication>
+
+namespace {
+
+void disposicio(FrmPrincipal &w, bool dos)
+{
+    Controls &c = w.c;
+    w.model.sim.dosObjectes = dos;
+    w.superficie->Cls();
+    AjustaEscala(w.ctx);
+    DibuixaEixos(w.ctx);
+    c.mnuO2Objectes->setChecked(dos);
+    c.mnuO1Objecte->setChecked(!dos);
+    c.lblObjecte[1]->setVisible(dos);
+    c.FraParametres[1]->setVisible(dos);
+    c.fraVisualitzacio[1]->setVisible(dos);
+    c.lstTipusMov[1]->setVisible(dos);
+    if (!dos || w.model.sim.modeValors != 0) {
+        c.txtValors[2]->setVisible(dos);
+        c.txtValors[3]->setVisible(dos);
+    }
+}
+
+} // namespace
+
+void FrmPrincipal::unobj() { disposicio(*this, false); }
+
+void FrmPrincipal::dosobj() { disposicio(*this, true); }
+
+void FrmPrincipal::mnuO1Objecte_Click() { unobj(); }
+
+void FrmPrincipal::mnuO2Objectes_Click() { dosobj(); }
+
+void FrmPrincipal::valors(int mode)
+{
+    c.mnuVPosicio->setChecked(mode == 1);
+    c.mnuVVelocitat->setChecked(mode == 2);
+    c.mnuVAcceleracio->setChecked(mode == 3);
+    c.mnuVNo->setChecked(mode == 0);
+    if (mode == 0) {
+        for (QLineEdit *e : c.txtValors)
+            e->setVisible(false);
+    } else {
+        const int fins = model.sim.dosObjectes ? 3 : 1;
+        for (int n = 0; n <= fins; ++n)
+            c.txtValors[n]->setVisible(true);
+    }
+    model.sim.modeValors = static_cast<short>(mode);
+}
+
+void FrmPrincipal::mnuVPosicio_Click() { valors(1); }
+
+void FrmPrincipal::mnuVVelocitat_Click() { valors(2); }
+
+void FrmPrincipal::mnuVAcceleracio_Click() { valors(3); }
+
+void FrmPrincipal::mnuVNo_Click() { valors(0); }
+
+void FrmPrincipal::mnuComponents_Click()
+{
+    superficie->Cls();
+    DibuixaEixos(ctx);
+    c.mnuComponents->setChecked(!c.mnuComponents->isChecked());
+    model.sim.components = c.mnuComponents->isChecked();
+}
+
+void FrmPrincipal::mnuVTraca_Click()
+{
+    superficie->Cls();
+    c.mnuVTraca->setChecked(!c.mnuVTraca->isChecked());
+    model.sim.traca = c.mnuVTraca->isChecked();
+    DibuixaEixos(ctx);
+}
+
+void FrmPrincipal::mnuVSortir_Click() { QApplication::quit(); }
+
+void FrmPrincipal::opcioDibuix()
+{
+    superficie->Cls();
+    DibuixaEixos(ctx);
+}
+
+void FrmPrincipal::chkPosicio_Click(int) { opcioDibuix(); }
+
+void FrmPrincipal::chkVelocitat_Click(int) { opcioDibuix(); }
+
+void FrmPrincipal::chkAcceleracio_Click(int) { opcioDibuix(); }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Velotrax with its tests and runs every test with ctest. Installs whatever Debian
+# packages are missing. No display is needed: the tests use Qt's offscreen platform.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/dependencies.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"

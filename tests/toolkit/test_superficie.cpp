@@ -1,0 +1,156 @@
+#include "toolkit/superficie.h"
+
+#include <QElapsedTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+
+namespace {
+
+int noBlancs(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *fila = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            n += (fila[x] & 0xffffff) != 0xffffff;
+    }
+    return n;
+}
+
+struct Figura
+{
+    int tipus;
+    double a, b, c, d;
+    Color color;
+};
+
+void dibuixa(Superficie &s, const std::vector<Figura> &figures, bool blanc)
+{
+    for (const Figura &f : figures) {
+        const Color col = blanc ? colors::blanc : f.color;
+        switch (f.tipus) {
+        case 0:
+            s.Line(f.a, f.b, f.c, f.d, col);
+            break;
+        case 1:
+            s.Box(f.a, f.b, f.c, f.d, col);
+            break;
+        default:
+            s.setFillColor(col);
+            s.Circle(f.a, f.b, f.c, col);
+            break;
+        }
+    }
+}
+
+class SuperficieProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s.resize(640, 480);
+        s.Scale(-80, 120, 150 * 4.0 / 3 - 80, -30);
+        s.Cls();
+    }
+    Superficie s;
+};
+
+TEST_F(SuperficieProva, DrawingAgainInWhiteLeavesNoTrace)
+{
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> x(-90, 130), y(-40, 130), r(0.3, 3);
+    const Color paleta[] = { colors::blau, colors::vermell, colors::verdFosc, colors::magenta,
+        colors::negre };
+    std::vector<Figura> figures;
+    for (int n = 0; n < 400; ++n) {
+        const int tipus = n % 5 < 3 ? 0 : n % 5 - 2;
+        const double a = x(gen), b = y(gen);
+        if (tipus == 0)
+            figures.push_back({ 0, a, b, x(gen), y(gen), paleta[n % 5] });
+        else if (tipus == 1)
+            figures.push_back({ 1, a - 1, b - 1, a + 1, b + 1, paleta[n % 5] });
+        else
+            figures.push_back({ 2, a, b, r(gen), 0, paleta[n % 5] });
+    }
+    for (int amplada : { 1, 3 }) {
+        s.setDrawWidth(amplada);
+        dibuixa(s, figures, false);
+        ASSERT_GT(noBlancs(s.imatge()), 1000);
+        dibuixa(s, figures, true);
+        EXPECT_EQ(noBlancs(s.imatge()), 0) << "width " << amplada;
+    }
+}
+
+TEST_F(SuperficieProva, HugeAndNonFinitePointsDrawNothingWrong)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QElapsedTimer rellotge;
+    rellotge.start();
+    // Wholly outside the view, or not finite: nothing at all.
+    s.Line(1e20, 1e20, 2e20, 3e20, colors::vermell);
+    s.Line(0, 0, nan, 5, colors::vermell);
+    s.Line(inf, 0, 0, 0, colors::vermell);
+    s.Line(1e39, 0, 0, 0, colors::vermell); // beyond the single range
+    s.Box(1e30, 1e30, 1e30 + 2, 1e30 + 2, colors::magenta);
+    s.Circle(1e20, 1e20, 1, colors::negre);
+    s.Circle(0, 0, 1e20, colors::negre);
+    s.Circle(nan, 0, 1, colors::negre);
+    EXPECT_EQ(noBlancs(s.imatge()), 0);
+
+    // A segment from the view to very far away is clipped, not lost and not misplaced:
+    // a horizontal line at y = 0 lands on y = 0's row only.
+    s.Line(0, 0, 1e15, 0, colors::vermell);
+    const QPointF origen = s.aPixel(0, 0);
+    const QImage &img = s.imatge();
+    int fora = 0, dins = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xffffff) != 0xffffff)
+                (std::abs(y - origen.y()) <= 1 ? dins : fora)++;
+    EXPECT_EQ(fora, 0);
+    EXPECT_GT(dins, img.width() / 2);
+    EXPECT_LT(rellotge.elapsed(), 1000);
+}
+
+TEST_F(SuperficieProva, WorldCoordinatesMapToTheSurface)
+{
+    EXPECT_NEAR(s.aPixel(-80, 120).x(), 0, 1e-3);
+    EXPECT_NEAR(s.aPixel(-80, 120).y(), 0, 1e-3);
+    EXPECT_NEAR(s.aPixel(120, -30).x(), 640, 1e-3);
+    EXPECT_NEAR(s.aPixel(120, -30).y(), 480, 1e-3);
+    const QPointF w = s.aMon(QPointF(320, 240));
+    EXPECT_NEAR(w.x(), 20, 1e-3);
+    EXPECT_NEAR(w.y(), 45, 1e-3);
+}
+
+TEST(SuperficieDpr, SharpOnADoubleDensityScreen)
+{
+    // A window on a screen of device pixel ratio 2 keeps a picture of twice the pixels.
+    Superficie s;
+    s.resize(200, 100);
+    s.show();
+    if (s.devicePixelRatioF() < 2)
+        GTEST_SKIP() << "no high-density screen on this platform";
+    EXPECT_EQ(s.imatge().width(), 400);
+}
+
+TEST(SuperficieContingut, PictureSurvivesBeingCoveredAndPainted)
+{
+    Superficie s;
+    s.resize(200, 100);
+    s.show();
+    s.Scale(0, 100, 200, 0);
+    s.Cls();
+    s.Box(10, 10, 50, 50, colors::blau);
+    const QImage captura = s.grab().toImage();
+    s.hide();
+    s.show();
+    const QImage despres = s.grab().toImage();
+    EXPECT_EQ(captura.pixelColor(30, 70), QColor(0, 0, 255));
+    EXPECT_EQ(despres.pixelColor(30, 70), QColor(0, 0, 255));
+}
+
+} // namespace

@@ -1,3 +1,5 @@
+#include "toolkit/missatge.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -9,5 +11,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A real message box would wait for a click that never comes: answer it and fail instead.
+    setMissatgeria([](const QString &text) {
+        ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+    });
     return RUN_ALL_TESTS();
 }

@@ -44,7 +44,10 @@ void figuraVector(Llenc &g, const Vector &v, Color c)
     g.Line(tip.x, tip.y, v.barbB.x, v.barbB.y, c);
 }
 
-double sgn(double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+double sgn(double v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 void figuraComponents(Llenc &g, const Vector &v, Color col)
 {

@@ -25,4 +25,7 @@ void escriuValors(Context &x, int i)
     }
 }
 
-void escriuTemps(Context &x) { x.c.txtTemps->setText(formata(x.model.sim.t) + QStringLiteral(" s")); }
+void escriuTemps(Context &x)
+{
+    x.c.txtTemps->setText(formata(x.model.sim.t) + QStringLiteral(" s"));
+}

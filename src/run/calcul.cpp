@@ -43,8 +43,7 @@ public:
     EntornFinestra(Context &x, int i)
         : m_x(x)
         , m_i(i)
-    {
-    }
+    { }
 
     double slot(int k) override
     {

@@ -43,16 +43,14 @@ void mnuPausaTemps_Click(Context &x)
 void mnuPausaY_Click(Context &x)
 {
     arma(x,
-        QStringLiteral(
-            "Escriu el valor de y en m per al que vols una pausa al quadre vermell. "),
+        QStringLiteral("Escriu el valor de y en m per al que vols una pausa al quadre vermell. "),
         "y");
 }
 
 void mnuPausaX_Click(Context &x)
 {
     arma(x,
-        QStringLiteral(
-            "Escriu el valor de x en m per al que vols una pausa al quadre vermell. "),
+        QStringLiteral("Escriu el valor de x en m per al que vols una pausa al quadre vermell. "),
         "x");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 std::function<void(const QString &)> g_missatgeria;
@@ -26,6 +27,12 @@ void missatge(const QString &text)
     box.exec();
 }
 
-bool missatgeObert() { return g_obert > 0; }
+bool missatgeObert()
+{
+    return g_obert > 0;
+}
 
-void setMissatgeria(std::function<void(const QString &)> f) { g_missatgeria = std::move(f); }
+std::function<void(const QString &)> setMissatgeria(std::function<void(const QString &)> f)
+{
+    return std::exchange(g_missatgeria, std::move(f));
+}

@@ -11,7 +11,8 @@ void missatge(const QString &text);
 bool missatgeObert();
 
 // Tests put a recorder here that answers at once; an empty function restores the real box.
-void setMissatgeria(std::function<void(const QString &)> f);
+// Returns the one that was in place.
+std::function<void(const QString &)> setMissatgeria(std::function<void(const QString &)> f);
 
 // The character 13 that joins the lines of a message.
 inline constexpr QChar salt = QChar(13);

@@ -18,7 +18,10 @@ std::optional<double> llegeixC(const QString &ascii)
     return v;
 }
 
-bool esDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool esDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 

@@ -9,7 +9,10 @@
 
 namespace {
 
-QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor qcolor(Color c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // How far beyond the visible picture (in pixels) a figure may reach before it is clipped;
 // clipping happens in double precision, before Qt sees a coordinate.
@@ -21,8 +24,8 @@ bool retalla(QPointF &p, QPointF &q, const QRectF &r)
     double t0 = 0, t1 = 1;
     const double dx = q.x() - p.x(), dy = q.y() - p.y();
     const double pp[4] = { -dx, dx, -dy, dy };
-    const double qq[4] = { p.x() - r.left(), r.right() - p.x(), p.y() - r.top(),
-        r.bottom() - p.y() };
+    const double qq[4]
+        = { p.x() - r.left(), r.right() - p.x(), p.y() - r.top(), r.bottom() - p.y() };
     for (int i = 0; i < 4; ++i) {
         if (pp[i] == 0) {
             if (qq[i] < 0)
@@ -63,8 +66,14 @@ Superficie::Superficie(QWidget *parent)
     novaImatge();
 }
 
-int Superficie::Width() const { return window()->frameGeometry().width(); }
-int Superficie::Height() const { return window()->frameGeometry().height(); }
+int Superficie::Width() const
+{
+    return window()->frameGeometry().width();
+}
+int Superficie::Height() const
+{
+    return window()->frameGeometry().height();
+}
 
 void Superficie::Scale(double x1, double y1, double x2, double y2)
 {
@@ -86,8 +95,8 @@ QPointF Superficie::aMon(QPointF px) const
 {
     if (!m_escalat || width() == 0 || height() == 0)
         return px;
-    return QPointF(m_x1 + px.x() * (m_x2 - m_x1) / width(),
-        m_y1 + px.y() * (m_y2 - m_y1) / height());
+    return QPointF(
+        m_x1 + px.x() * (m_x2 - m_x1) / width(), m_y1 + px.y() * (m_y2 - m_y1) / height());
 }
 
 bool Superficie::punt(double x, double y, QPointF &p) const
@@ -116,6 +125,9 @@ void Superficie::novaImatge()
 
 void Superficie::Cls()
 {
+    // A surface resized while hidden has not had its resize event yet.
+    if (m_img.size() != (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1)))
+        novaImatge();
     m_img.fill(Qt::white);
     m_curX = 0;
     m_curY = 0;
@@ -157,9 +169,8 @@ void Superficie::Circle(double x, double y, double radius, Color c)
     QPointF centre;
     if (!punt(x, y, centre))
         return;
-    const double r = std::abs(aSimple(radius) * (m_escalat && m_x2 != m_x1
-                                                         ? width() / (m_x2 - m_x1)
-                                                         : 1.0));
+    const double r
+        = std::abs(aSimple(radius) * (m_escalat && m_x2 != m_x1 ? width() / (m_x2 - m_x1) : 1.0));
     const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
     const QRectF caixa(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     // A circle larger than any screen, or wholly outside the picture, draws nothing.

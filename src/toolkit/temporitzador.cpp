@@ -28,4 +28,7 @@ void Temporitzador::dispara()
     m_handler();
 }
 
-bool tickPermes() { return !missatgeObert() && QApplication::activeModalWidget() == nullptr; }
+bool tickPermes()
+{
+    return !missatgeObert() && QApplication::activeModalWidget() == nullptr;
+}

@@ -20,7 +20,6 @@ public:
     void dispara();
 
 private:
-
     QTimer m_timer;
     int m_interval = 0;
     std::function<void()> m_handler;

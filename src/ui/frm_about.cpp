@@ -102,9 +102,15 @@ void FrmAbout::paintEvent(QPaintEvent *e)
     g.drawLine(QPoint(120 / 15, 2880 / 15), QPoint(5070 / 15, 2880 / 15));
 }
 
-void FrmAbout::cmdOK_Click() { close(); }
+void FrmAbout::cmdOK_Click()
+{
+    close();
+}
 
-void FrmAbout::Command1_Click() { missatge(textMesInformacio()); }
+void FrmAbout::Command1_Click()
+{
+    missatge(textMesInformacio());
+}
 
 QString FrmAbout::textMesInformacio()
 {

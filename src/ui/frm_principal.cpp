@@ -110,13 +110,11 @@ void FrmPrincipal::creaControls()
     }
     c.txtPausa->setVisible(false);
 
-    const QStringList tipus = { QStringLiteral("MRU"), QStringLiteral("MUA"),
-        QStringLiteral("MCU"), QStringLiteral("MCUA"), QStringLiteral("MVHS"),
-        QStringLiteral("lliure") };
+    const QStringList tipus = { QStringLiteral("MRU"), QStringLiteral("MUA"), QStringLiteral("MCU"),
+        QStringLiteral("MCUA"), QStringLiteral("MVHS"), QStringLiteral("lliure") };
     const QString checkPos[2] = { QStringLiteral("&posició"), QStringLiteral("p&osició") };
     const QString checkVel[2] = { QStringLiteral("&velocitat"), QStringLiteral("ve&locitat") };
-    const QString checkAcc[2]
-        = { QStringLiteral("&acceleració"), QStringLiteral("accelerac&ió") };
+    const QString checkAcc[2] = { QStringLiteral("&acceleració"), QStringLiteral("accelerac&ió") };
 
     for (int i = 0; i < 2; ++i) {
         const QColor color = i == 0 ? grisObjecte1 : magentaObjecte2;
@@ -172,8 +170,8 @@ void FrmPrincipal::creaControls()
         c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
 
         if (i == 1) {
-            for (QWidget *w : std::initializer_list<QWidget *> {
-                     titol, llista, parametres, visualitzacio })
+            for (QWidget *w :
+                std::initializer_list<QWidget *> { titol, llista, parametres, visualitzacio })
                 w->setVisible(false);
         }
     }
@@ -249,10 +247,10 @@ void FrmPrincipal::ordreTabulacio()
         ordre.push_back(c.txtDades[k]);
     for (int k = 0; k < 6; ++k)
         ordre.push_back(c.txtDades[10 + k]);
-    for (QWidget *w : std::initializer_list<QWidget *> { c.chkAcceleracio[1], c.chkVelocitat[1],
-             c.chkPosicio[1], c.cmdComenca, c.cmdPausa, c.cmdPara, c.txtTemps, c.txtValors[0],
-             c.lstTipusMov[0], c.lstTipusMov[1], c.txtValors[1], c.txtValors[2], c.txtValors[3],
-             c.txtPausa })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { c.chkAcceleracio[1], c.chkVelocitat[1], c.chkPosicio[1],
+            c.cmdComenca, c.cmdPausa, c.cmdPara, c.txtTemps, c.txtValors[0], c.lstTipusMov[0],
+            c.lstTipusMov[1], c.txtValors[1], c.txtValors[2], c.txtValors[3], c.txtPausa })
         ordre.push_back(w);
     for (size_t n = 1; n < ordre.size(); ++n)
         setTabOrder(ordre[n - 1], ordre[n]);
@@ -309,10 +307,9 @@ void FrmPrincipal::connecta()
         connect(c.lstTipusMov[i], &QListWidget::currentRowChanged, this,
             [this, i] { lstTipusMov_Click(i); });
         connect(c.chkPosicio[i], &QCheckBox::toggled, this, [this, i] { chkPosicio_Click(i); });
-        connect(c.chkVelocitat[i], &QCheckBox::toggled, this,
-            [this, i] { chkVelocitat_Click(i); });
-        connect(c.chkAcceleracio[i], &QCheckBox::toggled, this,
-            [this, i] { chkAcceleracio_Click(i); });
+        connect(c.chkVelocitat[i], &QCheckBox::toggled, this, [this, i] { chkVelocitat_Click(i); });
+        connect(
+            c.chkAcceleracio[i], &QCheckBox::toggled, this, [this, i] { chkAcceleracio_Click(i); });
     }
     c.Timer1->onTimer([this] { Timer1_Timer(ctx); });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
@@ -386,7 +383,10 @@ void FrmPrincipal::posaListIndex(int i, int fila)
     lstTipusMov_Click(i);
 }
 
-void FrmPrincipal::posaValor(QCheckBox *caixa, int valor) { caixa->setChecked(valor != 0); }
+void FrmPrincipal::posaValor(QCheckBox *caixa, int valor)
+{
+    caixa->setChecked(valor != 0);
+}
 
 void FrmPrincipal::mnuIPrograma_Click()
 {

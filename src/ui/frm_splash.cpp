@@ -31,8 +31,7 @@ public:
     MarcClicable(QWidget *pare, std::function<void()> clic)
         : QFrame(pare)
         , m_clic(std::move(clic))
-    {
-    }
+    { }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
@@ -92,8 +91,7 @@ FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
     Label2->setFrameShape(QFrame::Box);
     colors(Label2, QColor(192, 192, 255), QColor(255, 0, 255));
 
-    Label3 = etiqueta(Frame1,
-        QStringLiteral("Clica amb el ratolí o prem una tecla per a començar"),
+    Label3 = etiqueta(Frame1, QStringLiteral("Clica amb el ratolí o prem una tecla per a començar"),
         twips(120, 4800, 4215, 375));
     colors(Label3, QColor(128, 128, 255));
 
@@ -131,9 +129,15 @@ void FrmSplash::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void FrmSplash::Form_KeyPress() { tanca(); }
+void FrmSplash::Form_KeyPress()
+{
+    tanca();
+}
 
-void FrmSplash::Frame1_Click() { tanca(); }
+void FrmSplash::Frame1_Click()
+{
+    tanca();
+}
 
 void FrmSplash::tanca()
 {

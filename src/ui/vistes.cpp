@@ -27,13 +27,25 @@ void disposicio(FrmPrincipal &w, bool dos)
 
 } // namespace
 
-void FrmPrincipal::unobj() { disposicio(*this, false); }
+void FrmPrincipal::unobj()
+{
+    disposicio(*this, false);
+}
 
-void FrmPrincipal::dosobj() { disposicio(*this, true); }
+void FrmPrincipal::dosobj()
+{
+    disposicio(*this, true);
+}
 
-void FrmPrincipal::mnuO1Objecte_Click() { unobj(); }
+void FrmPrincipal::mnuO1Objecte_Click()
+{
+    unobj();
+}
 
-void FrmPrincipal::mnuO2Objectes_Click() { dosobj(); }
+void FrmPrincipal::mnuO2Objectes_Click()
+{
+    dosobj();
+}
 
 void FrmPrincipal::valors(int mode)
 {
@@ -52,13 +64,25 @@ void FrmPrincipal::valors(int mode)
     model.sim.modeValors = static_cast<short>(mode);
 }
 
-void FrmPrincipal::mnuVPosicio_Click() { valors(1); }
+void FrmPrincipal::mnuVPosicio_Click()
+{
+    valors(1);
+}
 
-void FrmPrincipal::mnuVVelocitat_Click() { valors(2); }
+void FrmPrincipal::mnuVVelocitat_Click()
+{
+    valors(2);
+}
 
-void FrmPrincipal::mnuVAcceleracio_Click() { valors(3); }
+void FrmPrincipal::mnuVAcceleracio_Click()
+{
+    valors(3);
+}
 
-void FrmPrincipal::mnuVNo_Click() { valors(0); }
+void FrmPrincipal::mnuVNo_Click()
+{
+    valors(0);
+}
 
 void FrmPrincipal::mnuComponents_Click()
 {
@@ -76,7 +100,10 @@ void FrmPrincipal::mnuVTraca_Click()
     DibuixaEixos(ctx);
 }
 
-void FrmPrincipal::mnuVSortir_Click() { QApplication::quit(); }
+void FrmPrincipal::mnuVSortir_Click()
+{
+    QApplication::quit();
+}
 
 void FrmPrincipal::opcioDibuix()
 {
@@ -84,8 +111,17 @@ void FrmPrincipal::opcioDibuix()
     DibuixaEixos(ctx);
 }
 
-void FrmPrincipal::chkPosicio_Click(int) { opcioDibuix(); }
+void FrmPrincipal::chkPosicio_Click(int)
+{
+    opcioDibuix();
+}
 
-void FrmPrincipal::chkVelocitat_Click(int) { opcioDibuix(); }
+void FrmPrincipal::chkVelocitat_Click(int)
+{
+    opcioDibuix();
+}
 
-void FrmPrincipal::chkAcceleracio_Click(int) { opcioDibuix(); }
+void FrmPrincipal::chkAcceleracio_Click(int)
+{
+    opcioDibuix();
+}

@@ -13,7 +13,10 @@ struct CasAngle
     double x, y, esperat;
 };
 
-void PrintTo(const CasAngle &c, std::ostream *os) { *os << "(" << c.x << ", " << c.y << ")"; }
+void PrintTo(const CasAngle &c, std::ostream *os)
+{
+    *os << "(" << c.x << ", " << c.y << ")";
+}
 
 class Angle : public ::testing::TestWithParam<CasAngle>
 {

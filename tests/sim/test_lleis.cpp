@@ -38,7 +38,10 @@ struct CasLlei
     std::array<double, 6> esperat; // x, y, vx, vy, ax, ay
 };
 
-void PrintTo(const CasLlei &c, std::ostream *os) { *os << c.nom; }
+void PrintTo(const CasLlei &c, std::ostream *os)
+{
+    *os << c.nom;
+}
 
 class Llei : public ::testing::TestWithParam<CasLlei>
 {
@@ -65,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(SixTypes, Llei,
         CasLlei { "MRU_backwards", MRU, { 0, 5, -2, 3, 0, 0 }, -2, { 4, -1, -2, 3, 0, 0 } },
         CasLlei { "MUA_at_2", MUA, { 1, 2, 3, 4, 1, -9.8 }, 2,
             { 1 + 6 + 2, 2 + 8 - 19.6, 5, 4 - 19.6, 1, -9.8 } },
-        CasLlei { "MCU_quarter_turn", MCU, { 20, 0, 30, 0.5, 0, 0 }, pi,
-            { 20, 30, -15, 0, 0, -7.5 } },
+        CasLlei {
+            "MCU_quarter_turn", MCU, { 20, 0, 30, 0.5, 0, 0 }, pi, { 20, 30, -15, 0, 0, -7.5 } },
         CasLlei { "MCU_with_phase", MCU, { 0, 0, 10, 1, pi / 2, 0 }, 0, { 0, 10, -10, 0, 0, -10 } },
         CasLlei { "MCUA_at_2", MCUA, { 0, 0, 10, 1, 0, 0.5 }, 2,
             // theta = 2 + 1 = 3 rad, omega = 2 rad/s

@@ -13,7 +13,10 @@ struct CasConversio
     std::optional<double> esperat;
 };
 
-void PrintTo(const CasConversio &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const CasConversio &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class Conversio : public ::testing::TestWithParam<CasConversio>
 {
@@ -52,7 +55,10 @@ struct CasInicial
     double esperat;
 };
 
-void PrintTo(const CasInicial &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const CasInicial &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class Inicial : public ::testing::TestWithParam<CasInicial>
 {
@@ -65,20 +71,27 @@ TEST_P(Inicial, LongestLeadingNumberNeverFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Taula, Inicial,
-    ::testing::Values(CasInicial { "2", 2 }, CasInicial { "2,5", 2.5 },
-        CasInicial { "2.5", 2.5 }, CasInicial { "15,5", 15.5 }, CasInicial { "-16", -16 },
-        CasInicial { "  20abc", 20 }, CasInicial { "3e2x", 300 }, CasInicial { "3e", 3 },
-        CasInicial { "3e+", 3 }, CasInicial { "1,5,5", 1.5 }, CasInicial { "", 0 },
-        CasInicial { "abc", 0 }, CasInicial { "-", 0 }, CasInicial { ".", 0 },
-        CasInicial { ".5", 0.5 }, CasInicial { "nan", 0 }, CasInicial { "inf", 0 },
+    ::testing::Values(CasInicial { "2", 2 }, CasInicial { "2,5", 2.5 }, CasInicial { "2.5", 2.5 },
+        CasInicial { "15,5", 15.5 }, CasInicial { "-16", -16 }, CasInicial { "  20abc", 20 },
+        CasInicial { "3e2x", 300 }, CasInicial { "3e", 3 }, CasInicial { "3e+", 3 },
+        CasInicial { "1,5,5", 1.5 }, CasInicial { "", 0 }, CasInicial { "abc", 0 },
+        CasInicial { "-", 0 }, CasInicial { ".", 0 }, CasInicial { ".5", 0.5 },
+        CasInicial { "nan", 0 }, CasInicial { "inf", 0 },
         CasInicial { "1e999", 1.7976931348623157e308 },
         CasInicial { "-1e999", -1.7976931348623157e308 }));
 
 TEST(Formata, PatternWithOneDecimalAndComma)
 {
     const std::pair<double, const char *> casos[] = {
-        { 5.5, "5,5" }, { 12, "12,0" }, { 0.25, "0,3" }, { -0.25, "-0,3" }, { 0.75, "0,8" },
-        { -9.8, "-9,8" }, { 1234.56, "1234,6" }, { 1e7, "10000000,0" }, { 0, "0,0" },
+        { 5.5, "5,5" },
+        { 12, "12,0" },
+        { 0.25, "0,3" },
+        { -0.25, "-0,3" },
+        { 0.75, "0,8" },
+        { -9.8, "-9,8" },
+        { 1234.56, "1234,6" },
+        { 1e7, "10000000,0" },
+        { 0, "0,0" },
         { 0.04, "0,0" },
     };
     for (const auto &[v, text] : casos)

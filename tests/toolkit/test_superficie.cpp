@@ -61,8 +61,8 @@ TEST_F(SuperficieProva, DrawingAgainInWhiteLeavesNoTrace)
 {
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> x(-90, 130), y(-40, 130), r(0.3, 3);
-    const Color paleta[] = { colors::blau, colors::vermell, colors::verdFosc, colors::magenta,
-        colors::negre };
+    const Color paleta[]
+        = { colors::blau, colors::vermell, colors::verdFosc, colors::magenta, colors::negre };
     std::vector<Figura> figures;
     for (int n = 0; n < 400; ++n) {
         const int tipus = n % 5 < 3 ? 0 : n % 5 - 2;

@@ -25,12 +25,12 @@ TEST(Temporitzador, NoTickWhileAMessageBoxIsOpen)
     t.onTimer([&] { ++ticks; });
     t.setInterval(100);
     bool obertDurant = false;
-    setMissatgeria([&](const QString &) {
+    auto abans = setMissatgeria([&](const QString &) {
         obertDurant = missatgeObert();
         t.dispara(); // the period elapses while the box is open
     });
     missatge(QStringLiteral("prova"));
-    setMissatgeria({});
+    setMissatgeria(std::move(abans));
     EXPECT_TRUE(obertDurant);
     EXPECT_EQ(ticks, 0);
     EXPECT_FALSE(missatgeObert());

@@ -1,0 +1,272 @@
+#include "plot/dibuix.h"
+#include "plot/eixos.h"
+#include "sim/fletxes.h"
+#include "support/banc.h"
+#include "toolkit/superficie.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const double pi = 4 * std::atan(1.0);
+const double s5 = 5 * std::sin(0.2), c5 = 5 * std::cos(0.2);
+
+EstatObjecte estat(double x, double y, double vx, double vy, double ax, double ay)
+{
+    EstatObjecte e;
+    e.x = x;
+    e.y = y;
+    e.vx = vx;
+    e.vy = vy;
+    e.ax = ax;
+    e.ay = ay;
+    calculaFletxes(e, pi);
+    return e;
+}
+
+// The figures of one pass, without the axes (black lines and texts between erase and draw).
+std::vector<Gravadora::Figura> senseEixos(const std::vector<Gravadora::Figura> &fs)
+{
+    std::vector<Gravadora::Figura> r;
+    for (const auto &f : fs)
+        if (f.tipus != "print" && !(f.tipus == "line" && f.color == colors::negre))
+            r.push_back(f);
+    return r;
+}
+
+void esperaLinia(const Gravadora::Figura &f, double x1, double y1, double x2, double y2, Color c)
+{
+    EXPECT_EQ(f.tipus, "line");
+    EXPECT_NEAR(f.a, x1, 1e-9);
+    EXPECT_NEAR(f.b, y1, 1e-9);
+    EXPECT_NEAR(f.c, x2, 1e-9);
+    EXPECT_NEAR(f.d, y2, 1e-9);
+    EXPECT_EQ(f.color, c);
+}
+
+TEST(Dibuixa, OnePassOfObjectOneInOrder)
+{
+    Banc b;
+    b.c.chkVelocitat[0]->setChecked(true);
+    b.model.anterior[1] = estat(10, 20, 3, 0, 0, 0);
+    b.model.actual[1] = estat(11, 22, 3, 4, 0, 0);
+    b.model.sim.t = 0.1;
+    Dibuixa(b.ctx, 1);
+    EXPECT_EQ(b.c.txtTemps->text(), QStringLiteral("0,1 s"));
+    const auto &fs = b.g.figures;
+    ASSERT_GE(fs.size(), 14u);
+    const EstatObjecte &a = b.model.anterior[1], &n = b.model.actual[1];
+    // Erase: position vector, velocity vector, then the previous marker, all in white.
+    esperaLinia(fs[0], 0, 0, 10, 20, colors::blanc);
+    esperaLinia(fs[1], 10, 20, a.fletxaPos.xa, a.fletxaPos.ya, colors::blanc);
+    esperaLinia(fs[2], 10, 20, a.fletxaPos.xb, a.fletxaPos.yb, colors::blanc);
+    esperaLinia(fs[3], 10, 20, 13, 20, colors::blanc);
+    esperaLinia(fs[4], 13, 20, 10 + a.fletxaVel.xa, 20 + a.fletxaVel.ya, colors::blanc);
+    esperaLinia(fs[5], 13, 20, 10 + a.fletxaVel.xb, 20 + a.fletxaVel.yb, colors::blanc);
+    EXPECT_EQ(fs[6].tipus, "circle");
+    EXPECT_EQ(fs[6].color, colors::blanc);
+    EXPECT_EQ(fs[6].fill, colors::blanc);
+    EXPECT_DOUBLE_EQ(fs[6].a, 10);
+    EXPECT_DOUBLE_EQ(fs[6].c, 1);
+    // Then the axes, then the new marker in black and the vectors in colour.
+    EXPECT_EQ(fs[7].width, 3);
+    const auto resta = senseEixos({ fs.begin() + 7, fs.end() });
+    ASSERT_EQ(resta.size(), 7u);
+    EXPECT_EQ(resta[0].tipus, "circle");
+    EXPECT_EQ(resta[0].color, colors::negre);
+    EXPECT_EQ(resta[0].fill, colors::negre);
+    EXPECT_DOUBLE_EQ(resta[0].a, 11);
+    EXPECT_DOUBLE_EQ(resta[0].b, 22);
+    esperaLinia(resta[1], 0, 0, 11, 22, colors::blau);
+    esperaLinia(resta[2], 11, 22, n.fletxaPos.xa, n.fletxaPos.ya, colors::blau);
+    esperaLinia(resta[4], 11, 22, 14, 26, colors::vermell);
+    esperaLinia(resta[6], 14, 26, 11 + n.fletxaVel.xb, 22 + n.fletxaVel.yb, colors::vermell);
+}
+
+TEST(Dibuixa, ObjectTwoHasASquareAndNoAxes)
+{
+    Banc b;
+    b.model.sim.traca = false;
+    b.model.anterior[2] = estat(5, 5, 0, 0, 0, 0);
+    b.model.actual[2] = estat(6, 5, 0, 0, 0, 0);
+    b.c.chkPosicio[1]->setChecked(false);
+    Dibuixa(b.ctx, 2);
+    const auto &fs = b.g.figures;
+    ASSERT_EQ(fs.size(), 2u);
+    EXPECT_EQ(fs[0].tipus, "box");
+    EXPECT_EQ(fs[0].color, colors::blanc);
+    EXPECT_DOUBLE_EQ(fs[0].a, 4);
+    EXPECT_DOUBLE_EQ(fs[0].d, 6);
+    EXPECT_EQ(fs[1].tipus, "box");
+    EXPECT_EQ(fs[1].color, colors::magenta);
+    EXPECT_DOUBLE_EQ(fs[1].a, 5);
+    EXPECT_DOUBLE_EQ(fs[1].c, 7);
+}
+
+TEST(Dibuixa, TraceKeepsThePreviousMarker)
+{
+    Banc b;
+    b.model.sim.traca = true;
+    b.c.chkPosicio[0]->setChecked(false);
+    b.model.anterior[1] = estat(5, 5, 0, 0, 0, 0);
+    b.model.actual[1] = estat(6, 5, 0, 0, 0, 0);
+    Dibuixa(b.ctx, 1);
+    for (const auto &f : b.g.deTipus("circle"))
+        EXPECT_EQ(f.color, colors::negre);
+    EXPECT_EQ(b.g.deTipus("circle").size(), 1u);
+}
+
+TEST(Dibuixa, ComponentsWithZeroAndNegativeValues)
+{
+    Banc b;
+    b.model.sim.components = true;
+    b.c.chkPosicio[0]->setChecked(false);
+    b.c.chkAcceleracio[0]->setChecked(true);
+    // Acceleration (0, -9.8) from (10, 30): a zero horizontal and a negative vertical component.
+    b.model.actual[1] = estat(10, 30, 0, 0, 0, -9.8);
+    b.model.anterior[1] = b.model.actual[1];
+    Dibuixa(b.ctx, 1);
+    const auto resta = senseEixos(b.g.figures);
+    // Erase: 3 + 6 white segments and the white disc; draw: disc, 3 + 6 green segments.
+    ASSERT_EQ(resta.size(), 20u);
+    const auto *comp = &resta[14];
+    const Color g = colors::verdFosc;
+    esperaLinia(comp[0], 10, 30, 10, 20.2, g);
+    // Negative component: barbs point up, back towards the base.
+    esperaLinia(comp[1], 10, 20.2, 10 + s5, 20.2 + c5, g);
+    esperaLinia(comp[2], 10, 20.2, 10 - s5, 20.2 + c5, g);
+    // Zero component: a zero-length segment whose barbs point straight out sideways.
+    esperaLinia(comp[3], 10, 30, 10, 30, g);
+    esperaLinia(comp[4], 10, 30, 10, 30 + s5, g);
+    esperaLinia(comp[5], 10, 30, 10, 30 - s5, g);
+    // The erase used the same figures in white.
+    esperaLinia(resta[3], 10, 30, 10, 20.2, colors::blanc);
+}
+
+TEST(Dibuixa, NoVectorTickedDrawsNoComponents)
+{
+    Banc b;
+    b.model.sim.components = true;
+    b.c.chkPosicio[0]->setChecked(false);
+    b.model.actual[1] = estat(10, 30, 1, 2, 3, 4);
+    Dibuixa(b.ctx, 1);
+    EXPECT_TRUE(senseEixos(b.g.figures).size() == 2u); // the two markers only
+}
+
+// The same passes on the real surface.
+class Superficie1080 : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        s.resize(1000, 750);
+        x.reset(new Context { b.model, b.c, s });
+        AjustaEscala(*x);
+        s.Cls();
+        DibuixaEixos(*x);
+        axes = s.imatge().copy();
+    }
+
+    // Pixels that differ from the picture with only the axes, counted by colour.
+    int pixels(QRgb color) const
+    {
+        int n = 0;
+        const QImage &img = s.imatge();
+        for (int yy = 0; yy < img.height(); ++yy)
+            for (int xx = 0; xx < img.width(); ++xx)
+                if (img.pixel(xx, yy) != axes.pixel(xx, yy)
+                    && (img.pixel(xx, yy) & 0xffffff) == color)
+                    ++n;
+        return n;
+    }
+
+    void pas(const EstatObjecte &e)
+    {
+        b.model.anterior[1] = b.model.actual[1];
+        b.model.actual[1] = e;
+        Dibuixa(*x, 1);
+    }
+
+    Banc b;
+    Superficie s;
+    std::unique_ptr<Context> x;
+    QImage axes;
+};
+
+TEST_F(Superficie1080, WithoutTraceOnlyTheCurrentPictureRemains)
+{
+    b.c.chkVelocitat[0]->setChecked(true);
+    b.c.chkAcceleracio[0]->setChecked(true);
+    b.model.sim.components = true;
+    for (int n = 0; n < 20; ++n)
+        pas(estat(10 + 3 * n, 40 + n, 8, -3 + n, -2, -4));
+    const int negre = pixels(0x000000), blau = pixels(0x0000ff);
+    // Draw only the last picture on a fresh copy and compare: nothing is left of earlier ones.
+    Superficie neta;
+    neta.resize(1000, 750);
+    Context y { b.model, b.c, neta };
+    AjustaEscala(y);
+    neta.Cls();
+    b.model.anterior[1] = b.model.actual[1];
+    Dibuixa(y, 1);
+    EXPECT_EQ(s.imatge(), neta.imatge());
+    EXPECT_GT(negre + blau, 0);
+}
+
+TEST_F(Superficie1080, TraceLeavesOneMarkerPerPassWithAScratch)
+{
+    b.model.sim.traca = true;
+    // Far apart markers, position vector shown: each earlier marker keeps its disc, crossed by
+    // the white of the erased shaft.
+    for (int n = 0; n < 5; ++n)
+        pas(estat(25 + 20 * n, 65, 0, 0, 0, 0));
+    for (int n = 0; n < 4; ++n) {
+        const QPointF centre = s.aPixel(25 + 20 * n, 65);
+        const QRectF disc(centre - QPointF(6, 6), QSizeF(12, 12));
+        int negres = 0;
+        for (int yy = int(disc.top()); yy <= int(disc.bottom()); ++yy)
+            for (int xx = int(disc.left()); xx <= int(disc.right()); ++xx)
+                negres += (s.imatge().pixel(xx, yy) & 0xffffff) == 0;
+        EXPECT_GT(negres, 0) << "marker " << n;
+        // The erased shaft ran to the centre: a white scratch across the disc.
+        EXPECT_EQ(s.imatge().pixel(centre.toPoint()) & 0xffffff, 0xffffffu) << "marker " << n;
+    }
+    // Without the trace, the same passes leave one disc.
+    Superficie1080::SetUp();
+    b.model.sim.traca = false;
+    for (int n = 0; n < 5; ++n)
+        pas(estat(25 + 20 * n, 65, 0, 0, 0, 0));
+    for (int n = 0; n < 4; ++n) {
+        const QPointF centre = s.aPixel(25 + 20 * n, 65);
+        EXPECT_NE(s.imatge().pixel(centre.toPoint()) & 0xffffff, 0u) << n;
+    }
+}
+
+TEST_F(Superficie1080, FarAwayObjectDrawsNothingWrongAndQuickly)
+{
+    b.c.chkVelocitat[0]->setChecked(true);
+    b.model.sim.components = true;
+    QElapsedTimer r;
+    r.start();
+    for (double lluny : { 1e10, 1e20, 1e38, 1e300 })
+        pas(estat(lluny, -lluny, lluny, lluny, 0, 0));
+    pas(estat(30, 30, 0, 0, 0, 0));
+    pas(estat(30, 30, 0, 0, 0, 0));
+    EXPECT_LT(r.elapsed(), 500);
+    // After coming back, what is red is the zero velocity's small arrowhead at the object.
+    const QPointF objecte = s.aPixel(30, 30);
+    const QImage &img = s.imatge();
+    int vermellsLluny = 0, vermells = 0;
+    for (int yy = 0; yy < img.height(); ++yy)
+        for (int xx = 0; xx < img.width(); ++xx)
+            if ((img.pixel(xx, yy) & 0xffffff) == 0xff0000) {
+                ++vermells;
+                vermellsLluny += std::abs(xx - objecte.x()) > 40 || std::abs(yy - objecte.y()) > 40;
+            }
+    EXPECT_GT(vermells, 0);
+    EXPECT_EQ(vermellsLluny, 0);
+    EXPECT_GT(pixels(0x0000ff), 0);
+}
+
+} // namespace

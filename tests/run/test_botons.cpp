@@ -1,0 +1,132 @@
+#include "run/botons.h"
+#include "run/tick.h"
+#include "support/banc.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Puts the controls in one of the five run states.
+void posaEstat(Banc &b, const std::string &estat)
+{
+    cmdPara_Click(b.ctx);
+    if (estat == "running") {
+        cmdComenca_Click(b.ctx);
+    } else if (estat == "paused") {
+        cmdComenca_Click(b.ctx);
+        cmdPausa_Click(b.ctx);
+    } else if (estat == "stopped by check" || estat == "paused by error") {
+        b.c.cmdComenca->setText(
+            estat == "stopped by check" ? QStringLiteral("&Comença") : QStringLiteral("&Continua"));
+        b.c.cmdComenca->setEnabled(true);
+        b.c.cmdPausa->setEnabled(false);
+        b.c.cmdPara->setEnabled(true);
+    }
+    ASSERT_EQ(b.estat(), estat);
+}
+
+struct Transicio
+{
+    const char *nom;
+    std::string des;
+    std::function<void(Context &)> accio;
+    std::string a;
+    bool reinicia; // t back to 0 with a cleared plot
+};
+
+void PrintTo(const Transicio &t, std::ostream *os)
+{
+    *os << t.nom;
+}
+
+class Estats : public ::testing::TestWithParam<Transicio>
+{
+};
+
+TEST_P(Estats, TransitionOnTheRealButtons)
+{
+    const Transicio tr = GetParam();
+    Banc b;
+    posaEstat(b, tr.des);
+    b.model.sim.t = 3.5;
+    b.g.figures.clear();
+    tr.accio(b.ctx);
+    EXPECT_EQ(b.estat(), tr.a);
+    EXPECT_EQ(b.model.sim.t, tr.reinicia ? 0 : 3.5);
+    EXPECT_EQ(b.g.deTipus("cls").size(), tr.reinicia ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taula, Estats,
+    ::testing::Values(
+        Transicio { "start_from_stopped", "stopped", cmdComenca_Click, "running", true },
+        Transicio { "start_after_check", "stopped by check", cmdComenca_Click, "running", true },
+        Transicio { "continue_from_paused", "paused", cmdComenca_Click, "running", false },
+        Transicio { "continue_after_error", "paused by error", cmdComenca_Click, "running", false },
+        Transicio { "pause", "running", cmdPausa_Click, "paused", false },
+        Transicio { "stop_running", "running", cmdPara_Click, "stopped", false },
+        Transicio { "stop_after_check", "stopped by check", cmdPara_Click, "stopped", false },
+        Transicio { "stop_after_error", "paused by error", cmdPara_Click, "stopped", false }));
+
+TEST(Botons, StartPauseContinueKeepsTimeAndShowsContinua)
+{
+    Banc b;
+    b.objecte(1, 0, { "0", "5", "5", "0" });
+    b.model.sim.xEix = -40;
+    b.model.sim.xMax = 120;
+    b.model.sim.yMin = -30;
+    b.model.sim.yMax = 120;
+    cmdComenca_Click(b.ctx);
+    Timer1_Timer(b.ctx);
+    EXPECT_DOUBLE_EQ(b.model.sim.t, 0.1); // the first frame is at dt
+    EXPECT_DOUBLE_EQ(b.model.actual[1].x, 0.5);
+    Timer1_Timer(b.ctx);
+    cmdPausa_Click(b.ctx);
+    cmdComenca_Click(b.ctx);
+    EXPECT_EQ(b.c.cmdComenca->text(), QStringLiteral("&Continua"));
+    Timer1_Timer(b.ctx);
+    EXPECT_NEAR(b.model.sim.t, 0.3, 1e-12);
+    cmdPausa_Click(b.ctx);
+    EXPECT_EQ(b.c.cmdComenca->text(), QStringLiteral("&Continua"));
+    // Stop and start again: from t = 0 on a cleared plot.
+    cmdPara_Click(b.ctx);
+    EXPECT_NEAR(b.model.sim.t, 0.3, 1e-12);
+    b.g.figures.clear();
+    cmdComenca_Click(b.ctx);
+    EXPECT_EQ(b.model.sim.t, 0);
+    EXPECT_EQ(b.g.figures.front().tipus, "cls");
+}
+
+TEST(Botons, SlowMotionAndInvertedTimeCombineAndUndo)
+{
+    Banc b;
+    const std::pair<void (*)(Context &), double> passos[] = { { mnuOCLenta_Click, 0.01 },
+        { mnuOTInvertit_Click, -0.01 }, { mnuOCLenta_Click, -0.1 }, { mnuOTInvertit_Click, 0.1 },
+        { mnuOTInvertit_Click, -0.1 }, { mnuOTInvertit_Click, 0.1 } };
+    for (const auto &[accio, dt] : passos) {
+        accio(b.ctx);
+        EXPECT_NEAR(b.model.sim.dt, dt, 1e-15);
+    }
+    EXPECT_FALSE(b.c.mnuOCLenta->isChecked());
+    EXPECT_FALSE(b.c.mnuOTInvertit->isChecked());
+    // Neither option touches the timer or the time.
+    EXPECT_EQ(b.c.Timer1->Interval(), 0);
+    EXPECT_EQ(b.model.sim.t, 0);
+}
+
+TEST(Botons, InvertedTimeFirstFrameAtMinusDt)
+{
+    Banc b;
+    b.model.sim.xEix = -40;
+    b.model.sim.xMax = 120;
+    b.model.sim.yMin = -30;
+    b.model.sim.yMax = 120;
+    b.objecte(1, 0, { "0", "5", "5", "0" });
+    mnuOTInvertit_Click(b.ctx);
+    cmdComenca_Click(b.ctx);
+    Timer1_Timer(b.ctx);
+    EXPECT_DOUBLE_EQ(b.model.sim.t, -0.1);
+    EXPECT_DOUBLE_EQ(b.model.actual[1].x, -0.5);
+}
+
+} // namespace

@@ -98,5 +98,8 @@ std::string textNombre(double v)
         return " 0 ";
     QLocale ca(QLocale::Catalan, QLocale::Spain);
     ca.setNumberOptions(QLocale::OmitGroupSeparator);
-    return (v < 0 ? "" : " ") + ca.toString(v, 'g', 7).toStdString() + " ";
+    std::string text(v < 0 ? 0 : 1, ' ');
+    text.append(ca.toString(v, 'g', 7).toStdString());
+    text.push_back(' ');
+    return text;
 }

@@ -114,8 +114,22 @@ void Superficie::toca(const QRectF &r)
     update(r.normalized().toAlignedRect().adjusted(-w, -w, w, w));
 }
 
+QPainter &Superficie::pintor()
+{
+    if (!m_pintor.isActive())
+        m_pintor.begin(&m_img);
+    return m_pintor;
+}
+
+void Superficie::acaba() const
+{
+    if (m_pintor.isActive())
+        m_pintor.end();
+}
+
 void Superficie::novaImatge()
 {
+    acaba();
     const qreal dpr = devicePixelRatioF();
     const QSize mida = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
     m_img = QImage(mida, QImage::Format_RGB32);
@@ -128,6 +142,7 @@ void Superficie::Cls()
     // A surface resized while hidden has not had its resize event yet.
     if (m_img.size() != (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1)))
         novaImatge();
+    acaba();
     m_img.fill(Qt::white);
     m_curX = 0;
     m_curY = 0;
@@ -142,7 +157,7 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
     const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
     if (!retalla(p, q, visible))
         return;
-    QPainter g(&m_img);
+    QPainter &g = pintor();
     g.setPen(QPen(qcolor(c), m_drawWidth));
     g.drawLine(p, q);
     toca(QRectF(p, q));
@@ -157,7 +172,7 @@ void Superficie::Box(double x1, double y1, double x2, double y2, Color c)
     const QRectF caixa = QRectF(p, q).normalized().intersected(visible);
     if (caixa.isEmpty())
         return;
-    QPainter g(&m_img);
+    QPainter &g = pintor();
     g.setPen(QPen(qcolor(c), 1));
     g.setBrush(qcolor(c));
     g.drawRect(caixa);
@@ -176,7 +191,7 @@ void Superficie::Circle(double x, double y, double radius, Color c)
     // A circle larger than any screen, or wholly outside the picture, draws nothing.
     if (!std::isfinite(r) || r > 1e5 || !caixa.intersects(visible))
         return;
-    QPainter g(&m_img);
+    QPainter &g = pintor();
     g.setPen(QPen(qcolor(c), m_drawWidth));
     g.setBrush(qcolor(m_fill));
     g.drawEllipse(centre, r, r);
@@ -191,18 +206,36 @@ void Superficie::Print(const std::string &text)
     const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
     if (!visible.contains(p))
         return;
-    QPainter g(&m_img);
-    g.setFont(m_font);
-    g.setPen(qcolor(m_fore));
     const QString s = QString::fromStdString(text);
-    const QFontMetricsF fm(m_font);
-    g.drawText(QPointF(p.x(), p.y() + fm.ascent()), s);
-    toca(QRectF(p, QSizeF(fm.horizontalAdvance(s), fm.height())));
+    const qreal dpr = m_img.devicePixelRatio();
+    const QString clau = QStringLiteral("%1|%2|%3|").arg(QColor(qcolor(m_fore)).rgb()).arg(dpr) + s;
+    auto it = m_textos.find(clau);
+    if (it == m_textos.end()) {
+        if (m_textos.size() > 4096)
+            m_textos.clear();
+        const QFontMetricsF fm(m_font);
+        const QSizeF mida(fm.horizontalAdvance(s) + 2, fm.height() + 1);
+        QImage img((mida * dpr).toSize().expandedTo(QSize(1, 1)),
+            QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        QPainter t(&img);
+        t.setFont(m_font);
+        t.setPen(qcolor(m_fore));
+        t.drawText(QPointF(0, fm.ascent()), s);
+        t.end();
+        it = m_textos.insert(clau, img);
+    }
+    QPainter &g = pintor();
+    const QPointF lloc(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
+    g.drawImage(lloc, *it);
+    toca(QRectF(lloc, it->deviceIndependentSize()));
 }
 
 void Superficie::paintEvent(QPaintEvent *)
 {
     // Qt clips to the region that needs painting, so only that part of the picture is copied.
+    acaba();
     QPainter g(this);
     g.drawImage(QPointF(0, 0), m_img);
 }

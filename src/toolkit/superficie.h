@@ -2,7 +2,9 @@
 
 #include "toolkit/llenc.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -34,7 +36,11 @@ public:
     void Print(const std::string &text) override;
 
     // The picture as it stands (device pixels).
-    const QImage &imatge() const { return m_img; }
+    const QImage &imatge() const
+    {
+        acaba();
+        return m_img;
+    }
     // World point to surface point in logical pixels, and back.
     QPointF aPixel(double x, double y) const;
     QPointF aMon(QPointF pixel) const;
@@ -53,8 +59,13 @@ private:
     void novaImatge();
     bool punt(double x, double y, QPointF &p) const;
     void toca(const QRectF &r);
+    // One painter stays open on the picture between figures: opening one costs more than
+    // most figures. It is closed before the picture is shown, read or replaced.
+    QPainter &pintor();
+    void acaba() const;
 
     QImage m_img;
+    mutable QPainter m_pintor;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_escalat = false;
     Color m_fore = colors::negre;
@@ -62,6 +73,8 @@ private:
     int m_drawWidth = 1;
     double m_curX = 0, m_curY = 0;
     QFont m_font;
+    // Rendered texts by colour and content: the axes print the same few dozen at every tick.
+    QHash<QString, QImage> m_textos;
     std::function<void(float, float)> m_mouseMove;
     std::function<void()> m_resize;
 };

@@ -1,0 +1,140 @@
+// Costs of the computation of one object, one drawing pass and a whole tick, on real surfaces.
+#include "plot/dibuix.h"
+#include "plot/eixos.h"
+#include "run/botons.h"
+#include "run/calcul.h"
+#include "run/tick.h"
+#include "support/banc.h"
+#include "toolkit/superficie.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The computation of one object from its six texts to its readouts.
+void BM_Calcula(benchmark::State &state)
+{
+    Banc b;
+    const int tipus = static_cast<int>(state.range(0));
+    const QStringList dades[6] = { { "0", "5", "5", "0", "", "" },
+        { "0", "5", "3", "4", "1", "-9,8" }, { "20", "0", "30", "0,2", "0", "" },
+        { "20", "0", "15", "0", "0", "0,05" }, { "20", "35", "30", "0", "0,8", "0" }, {} };
+    b.objecte(1, tipus, dades[tipus]);
+    b.model.sim.modeValors = 2;
+    cmdComenca_Click(b.ctx);
+    double t = 0;
+    for (auto _ : state) {
+        t += 0.001;
+        b.model.sim.t = t;
+        Calcula(b.ctx, 1);
+        benchmark::DoNotOptimize(b.model.actual[1]);
+    }
+    state.SetLabel(b.c.lstTipusMov[0]->item(tipus)->text().toStdString());
+}
+BENCHMARK(BM_Calcula)->DenseRange(0, 5);
+
+struct Escena
+{
+    Banc b;
+    Superficie s;
+    Context x { b.model, b.c, s };
+
+    Escena(int amplada, int alcada, bool dos)
+    {
+        s.resize(amplada, alcada);
+        b.model.sim.dosObjectes = dos;
+        b.model.sim.components = true;
+        b.model.sim.traca = true;
+        b.model.sim.modeValors = 1;
+        for (int i = 0; i < 2; ++i) {
+            b.c.chkVelocitat[i]->setChecked(true);
+            b.c.chkAcceleracio[i]->setChecked(true);
+        }
+        // The "MCU vs MVHS" lesson, which keeps both objects in view.
+        b.model.sim.centra = true;
+        b.objecte(1, 2, { "0", "0", "50", "0,5", "0", "" });
+        b.objecte(2, 4, { "0", "0", "50", "0", "0,5", "0" });
+        s.Cls();
+        AjustaEscala(x);
+        DibuixaEixos(x);
+    }
+};
+
+// One pass of object 1 with all three vectors and their components: erase, axes, draw.
+void BM_Dibuixa(benchmark::State &state)
+{
+    Escena e(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    e.b.model.sim.traca = false;
+    cmdComenca_Click(e.x);
+    for (auto _ : state) {
+        e.b.model.sim.t += 0.1;
+        state.PauseTiming();
+        Calcula(e.x, 1);
+        state.ResumeTiming();
+        Dibuixa(e.x, 1);
+    }
+}
+BENCHMARK(BM_Dibuixa)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMicrosecond);
+
+// A whole tick with two objects, all vectors, components and the trace on.
+void BM_Tick(benchmark::State &state)
+{
+    Escena e(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    cmdComenca_Click(e.x);
+    for (auto _ : state)
+        Timer1_Timer(e.x);
+    if (e.b.estat() != "running")
+        state.SkipWithError("the run stopped");
+}
+BENCHMARK(BM_Tick)->Args({ 1920, 1080 })->Unit(benchmark::kMicrosecond);
+
+// The floor for a tick: the same number of segments, discs, boxes and texts drawn with
+// QPainter straight onto an image of the same size.
+void BM_PintaNu(benchmark::State &state)
+{
+    QImage img(1920, 1080, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    font.setStyleStrategy(QFont::NoAntialias);
+    int k = 0;
+    for (auto _ : state) {
+        QPainter g(&img);
+        // Axes and grid: 2 wide lines, about 34 grid lines and 35 numbers.
+        g.setPen(QPen(Qt::black, 3));
+        g.drawLine(0, 540, 1919, 540);
+        g.drawLine(960, 0, 960, 1079);
+        g.setPen(QPen(Qt::black, 1));
+        g.setFont(font);
+        for (int n = 0; n < 34; ++n) {
+            g.drawLine(n * 56, 0, n * 56, 1079);
+            g.drawText(n * 56, 550, QStringLiteral(" %1 ").arg(n * 10));
+        }
+        // Two objects: 27 segments erased and 27 drawn each, and the markers.
+        for (int o = 0; o < 2; ++o)
+            for (int n = 0; n < 54; ++n) {
+                g.setPen(QPen(n < 27 ? Qt::white : Qt::blue, 1));
+                g.drawLine(500 + k % 50, 300 + n, 700 + n, 500 - k % 50);
+            }
+        g.setBrush(Qt::black);
+        g.drawEllipse(QPointF(600, 400), 5, 5);
+        g.fillRect(QRect(700, 400, 10, 10), Qt::magenta);
+        ++k;
+    }
+}
+BENCHMARK(BM_PintaNu)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

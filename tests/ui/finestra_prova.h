@@ -1,0 +1,108 @@
+#pragma once
+
+#include "plot/eixos.h"
+#include "run/tick.h"
+#include "toolkit/missatge.h"
+#include "toolkit/temporitzador.h"
+#include "ui/frm_principal.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Pixels of exactly this colour.
+inline int pixelsDe(const QImage &img, QRgb color)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *fila = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            n += (fila[x] & 0xffffff) == (color & 0xffffff);
+    }
+    return n;
+}
+
+inline int noBlancs(const QImage &img)
+{
+    return img.width() * img.height() - pixelsDe(img, qRgb(255, 255, 255));
+}
+
+// Pixels that differ between two pictures of the same size (all of them when the sizes differ).
+inline int diferents(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *fa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *fb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            n += (fa[x] & 0xffffff) != (fb[x] & 0xffffff);
+    }
+    return n;
+}
+
+// The main window, created behind a message recorder that answers at once, so that no message
+// box ever blocks a test. The recorder keeps every text; `enMissatge` runs while a box would be
+// open, to look at the window at that moment.
+class FinestraProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        abans = setMissatgeria([this](const QString &text) {
+            missatges.append(text);
+            if (enMissatge)
+                enMissatge();
+        });
+        w = std::make_unique<FrmPrincipal>();
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMissatgeria(std::move(abans));
+    }
+
+    // Dismisses the splash with a key, as the user does, lets the maximised window settle and
+    // then gives it a 4:3 shape: the offscreen screen is square, while the examples' lessons
+    // were laid out for a 4:3 screen (object 1's circle in "MCU vs MVHS" needs x up to 50).
+    std::function<void(const QString &)> abans;
+
+    void mostra()
+    {
+        ASSERT_TRUE(w->splash());
+        QTest::keyClick(w->splash(), Qt::Key_Space);
+        QCoreApplication::processEvents();
+        w->showNormal();
+        w->setGeometry(QRect(10, 40, 960, 720));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_FALSE(w->splash());
+        ASSERT_NEAR(
+            double(w->frameGeometry().width()) / w->frameGeometry().height(), 4.0 / 3, 0.01);
+    }
+
+    // What the surface holds when it has been cleared and only the axes drawn again, in the
+    // current coordinates. Leaves the surface so.
+    QImage nomesEixos()
+    {
+        w->superficie->Cls();
+        DibuixaEixos(w->ctx);
+        return w->superficie->imatge().copy();
+    }
+
+    QImage imatge() const { return w->superficie->imatge().copy(); }
+
+    void tick() { Timer1_Timer(w->ctx); }
+
+    std::unique_ptr<FrmPrincipal> w;
+    QStringList missatges;
+    std::function<void()> enMissatge;
+};

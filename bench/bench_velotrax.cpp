@@ -22,18 +22,19 @@ void BM_Calcula(benchmark::State &state)
         { "0", "5", "3", "4", "1", "-9,8" }, { "20", "0", "30", "0,2", "0", "" },
         { "20", "0", "15", "0", "0", "0,05" }, { "20", "35", "30", "0", "0,8", "0" }, {} };
     b.objecte(1, tipus, dades[tipus]);
-    b.model.sim.modeValors = 2;
+    b.model.sim.modeValors = static_cast<short>(state.range(1));
     cmdComenca_Click(b.ctx);
-    double t = 0;
+    int n = 0;
     for (auto _ : state) {
-        t += 0.001;
-        b.model.sim.t = t;
+        // Times within the first 10 s, so that no angular-velocity limit is reached.
+        b.model.sim.t = (++n % 10000) * 0.001;
         Calcula(b.ctx, 1);
         benchmark::DoNotOptimize(b.model.actual[1]);
     }
     state.SetLabel(b.c.lstTipusMov[0]->item(tipus)->text().toStdString());
 }
-BENCHMARK(BM_Calcula)->DenseRange(0, 5);
+// The second argument is the readout mode: 0 writes no readouts, 2 the velocity's.
+BENCHMARK(BM_Calcula)->ArgsProduct({ benchmark::CreateDenseRange(0, 5, 1), { 0, 2 } });
 
 struct Escena
 {

@@ -3,86 +3,95 @@
 #include "toolkit/llenc.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-std::optional<double> llegeixC(const QString &ascii)
-{
-    bool ok = false;
-    const double v = QLocale::c().toDouble(ascii, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
 
 bool esDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
+bool esBlanc(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// The longest number at the start of `text` from position i: sign, digits, a comma or point
+// with more digits, an exponent. Writes it in C form into `ascii` and returns where it ends;
+// returns i itself when there is no number there.
+qsizetype escaneja(const QString &text, qsizetype i, std::string &ascii)
+{
+    const qsizetype inici = i, n = text.size();
+    ascii.clear();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ascii.push_back(static_cast<char>(text[i++].unicode()));
+    qsizetype digits = 0;
+    for (; i < n && esDigit(text[i]); ++i, ++digits)
+        ascii.push_back(static_cast<char>(text[i].unicode()));
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        qsizetype j = i + 1, fraccio = 0;
+        std::string decimals = ".";
+        for (; j < n && esDigit(text[j]); ++j, ++fraccio)
+            decimals.push_back(static_cast<char>(text[j].unicode()));
+        if (digits + fraccio > 0) {
+            ascii += decimals;
+            digits += fraccio;
+            i = j;
+        }
+    }
+    if (digits == 0)
+        return inici;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exp.push_back(static_cast<char>(text[j++].unicode()));
+        const qsizetype digitsExp = j;
+        for (; j < n && esDigit(text[j]); ++j)
+            exp.push_back(static_cast<char>(text[j].unicode()));
+        if (j > digitsExp) {
+            ascii += exp;
+            i = j;
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 std::optional<double> convertNombre(const QString &text)
 {
-    static const QRegularExpression forma(
-        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
-    const QString t = text.trimmed();
-    if (!forma.match(t).hasMatch())
+    qsizetype i = 0, n = text.size();
+    while (i < n && esBlanc(text[i]))
+        ++i;
+    while (n > i && esBlanc(text[n - 1]))
+        --n;
+    std::string ascii;
+    if (i == n || escaneja(text, i, ascii) != n)
         return std::nullopt;
-    QString ascii = t;
-    ascii.replace(u',', u'.');
-    return llegeixC(ascii);
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QLatin1StringView(ascii.data(), ascii.size()), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 double nombreInicial(const QString &text)
 {
     qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < text.size() && esBlanc(text[i]))
         ++i;
-    QString ascii;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ascii += text[i++];
-    qsizetype digits = 0;
-    while (i < n && esDigit(text[i])) {
-        ascii += text[i++];
-        ++digits;
-    }
-    if (i < n && (text[i] == u'.' || text[i] == u',')) {
-        qsizetype j = i + 1;
-        QString fraccio;
-        while (j < n && esDigit(text[j]))
-            fraccio += text[j++];
-        if (digits > 0 || !fraccio.isEmpty()) {
-            ascii += u'.' + fraccio;
-            digits += fraccio.size();
-            i = j;
-        }
-    }
-    if (digits == 0)
+    std::string ascii;
+    if (escaneja(text, i, ascii) == i)
         return 0;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        QString exp = QStringLiteral("e");
-        if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            exp += text[j++];
-        const qsizetype inici = j;
-        while (j < n && esDigit(text[j]))
-            exp += text[j++];
-        if (j > inici)
-            ascii += exp;
-    }
     bool ok = false;
-    const double v = QLocale::c().toDouble(ascii, &ok);
-    if (std::isnan(v))
-        return 0;
+    const double v = QLocale::c().toDouble(QLatin1StringView(ascii.data(), ascii.size()), &ok);
     // A number too large to hold reads as the largest one of its sign.
     if (std::isinf(v) || (!ok && std::abs(v) > 1))
-        return std::copysign(std::numeric_limits<double>::max(), ascii.startsWith(u'-') ? -1 : 1);
-    return ok ? v : 0;
+        return std::copysign(std::numeric_limits<double>::max(), ascii[0] == '-' ? -1 : 1);
+    return ok && std::isfinite(v) ? v : 0;
 }
 
 QString formata(double v)

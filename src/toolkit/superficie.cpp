@@ -110,8 +110,20 @@ bool Superficie::punt(double x, double y, QPointF &p) const
 
 void Superficie::toca(const QRectF &r)
 {
+    // The window is told once per pass of the event loop what changed, not once per figure.
     const int w = m_drawWidth + 2;
-    update(r.normalized().toAlignedRect().adjusted(-w, -w, w, w));
+    m_brut |= r.normalized().toAlignedRect().adjusted(-w, -w, w, w);
+    if (m_avisPendent)
+        return;
+    m_avisPendent = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_avisPendent = false;
+            update(m_brut);
+            m_brut = QRect();
+        },
+        Qt::QueuedConnection);
 }
 
 QPainter &Superficie::pintor()
@@ -215,8 +227,8 @@ void Superficie::Print(const std::string &text)
             m_textos.clear();
         const QFontMetricsF fm(m_font);
         const QSizeF mida(fm.horizontalAdvance(s) + 2, fm.height() + 1);
-        QImage img((mida * dpr).toSize().expandedTo(QSize(1, 1)),
-            QImage::Format_ARGB32_Premultiplied);
+        QImage img(
+            (mida * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(dpr);
         img.fill(Qt::transparent);
         QPainter t(&img);

@@ -66,6 +66,8 @@ private:
 
     QImage m_img;
     mutable QPainter m_pintor;
+    QRect m_brut;
+    bool m_avisPendent = false;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_escalat = false;
     Color m_fore = colors::negre;

@@ -1,0 +1,68 @@
+// A long lesson: 100,000 ticks of "MCU vs MVHS" with the trace, the readouts and the
+// components on. Memory must settle and a tick must not grow dearer.
+#include "ui/finestra_prova.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <unistd.h>
+
+namespace {
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> camps = statm.readAll().split(' ');
+    return camps.size() > 1 ? camps[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+class Resistencia : public FinestraProva
+{
+};
+
+TEST_F(Resistencia, HundredThousandTicksOfALesson)
+{
+    mostra();
+    w->mnuEMVHS_Click();
+    w->mnuVTraca_Click();
+    w->mnuComponents_Click();
+    ASSERT_TRUE(w->model.sim.traca);
+    ASSERT_TRUE(w->model.sim.components);
+    ASSERT_EQ(w->model.sim.modeValors, 1);
+
+    constexpr int bloc = 1000, blocs = 100;
+    std::vector<double> cost; // microseconds per tick, per block
+    long memoriaInicial = 0;
+    for (int b = 0; b < blocs; ++b) {
+        QElapsedTimer r;
+        r.start();
+        for (int n = 0; n < bloc; ++n)
+            tick();
+        cost.push_back(r.nsecsElapsed() / 1000.0 / bloc);
+        QCoreApplication::processEvents(); // the window paints what changed
+        if (b == 0)
+            memoriaInicial = residentKiB();
+        ASSERT_EQ(w->c.Timer1->Interval(), 100) << "the lesson stopped at block " << b;
+    }
+    const long creixement = residentKiB() - memoriaInicial;
+    EXPECT_LT(creixement, 1024) << "resident memory grew by " << creixement << " KiB";
+    const double inici = mediana({ cost.begin() + 1, cost.begin() + 11 });
+    const double final = mediana({ cost.end() - 10, cost.end() });
+    EXPECT_LT(final, 2 * inici) << "a tick cost " << inici << " us at first and " << final
+                                << " us at the end";
+    RecordProperty("tick_us_first", std::to_string(inici));
+    RecordProperty("tick_us_last", std::to_string(final));
+    RecordProperty("rss_growth_kib", std::to_string(creixement));
+    std::printf("tick: %.1f us at first, %.1f us at the end; resident memory grew by %ld KiB\n",
+        inici, final, creixement);
+    EXPECT_TRUE(missatges.size() == 1); // the lesson's own explanation, nothing else
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// Seeded random actions on the real main window: whatever a student clicks, types or resizes,
+// in any order, the window stays in one of its run states and nothing breaks.
+#include "finestra_prova.h"
+#include "run/botons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryFile>
+#include <cmath>
+#include <random>
+
+namespace {
+
+const QStringList hostils = {
+    QString(),
+    QStringLiteral("   "),
+    QStringLiteral("abc"),
+    QStringLiteral("1e308"),
+    QStringLiteral("-1e308"),
+    QStringLiteral("nan"),
+    QStringLiteral("inf"),
+    QStringLiteral("1,5,5"),
+    QString(10000, u'9'),
+    QStringLiteral("Ωμέγα"),
+    QStringLiteral("速度"),
+    QStringLiteral("سرعة"),
+    QStringLiteral("20"),
+    QStringLiteral("-16"),
+    QStringLiteral("15,5"),
+    QStringLiteral("0,5"),
+    QStringLiteral("-9,8"),
+    QStringLiteral("1.000"),
+    QStringLiteral("2,5"),
+    QStringLiteral("0"),
+    QStringLiteral("50"),
+};
+
+class Aleatori : public FinestraProva
+{
+protected:
+    // The run state the controls show, or an empty text when they show none of the five.
+    std::string estat() const
+    {
+        const Controls &c = w->c;
+        const bool com = c.cmdComenca->isEnabled(), pau = c.cmdPausa->isEnabled(),
+                   par = c.cmdPara->isEnabled();
+        const bool comenca = c.cmdComenca->text() == QStringLiteral("&Comença");
+        const bool continua = c.cmdComenca->text() == QStringLiteral("&Continua");
+        const int iv = c.Timer1->Interval();
+        if (!com && pau && par && (iv == 100 || iv == 250) && (comenca || continua))
+            return "running";
+        if (com && !pau && iv == 0 && (comenca || continua))
+            return par ? "after a check" : "stopped or paused";
+        return {};
+    }
+
+    std::vector<QAction *> menus() const
+    {
+        const Controls &c = w->c;
+        // "Sortir" ends the program, which is no test of anything here.
+        return { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuComponents, c.mnuVNo,
+            c.mnuVTraca, c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOCentra, c.mnuOCLenta,
+            c.mnuOTInvertit, c.mnuPausaTemps, c.mnuPausaY, c.mnuPausaX, c.mnuParaVy, c.mnuExMRU,
+            c.mnuExMUA, c.mnuEMVHS, c.mnuIPrograma, c.mnuIEscalaiUnitats };
+    }
+
+    std::vector<QLineEdit *> caixes() const
+    {
+        const Controls &c = w->c;
+        std::vector<QLineEdit *> r { c.txtPausa, c.txtTemps };
+        for (QLineEdit *e : c.txtDades)
+            if (e)
+                r.push_back(e);
+        for (QLineEdit *e : c.txtValors)
+            r.push_back(e);
+        return r;
+    }
+
+    // One action drawn from the generator; returns what it did, to replay a failing seed.
+    QString accio(std::mt19937 &gen)
+    {
+        auto tria = [&](int n) {
+            return static_cast<int>(gen() % static_cast<unsigned>(n));
+        };
+        Controls &c = w->c;
+        switch (tria(10)) {
+        case 0: {
+            QPushButton *b[3] = { c.cmdComenca, c.cmdPausa, c.cmdPara };
+            QPushButton *quin = b[tria(3)];
+            quin->click();
+            return QStringLiteral("click %1").arg(quin->text());
+        }
+        case 1: {
+            const auto ms = menus();
+            QAction *a = ms[tria(static_cast<int>(ms.size()))];
+            a->trigger();
+            return QStringLiteral("menu %1").arg(a->text());
+        }
+        case 2: {
+            const int i = tria(2), fila = tria(6);
+            c.lstTipusMov[i]->setCurrentRow(fila);
+            return QStringLiteral("type %1 row %2").arg(i).arg(fila);
+        }
+        case 3: {
+            const auto cs = caixes();
+            QLineEdit *e = cs[tria(static_cast<int>(cs.size()))];
+            const QString &text = hostils[tria(hostils.size())];
+            e->setText(text);
+            return QStringLiteral("type into %1: %2").arg(e->accessibleName(), text.left(20));
+        }
+        case 4: {
+            const int i = tria(2);
+            QCheckBox *cb[3] = { c.chkPosicio[i], c.chkVelocitat[i], c.chkAcceleracio[i] };
+            QCheckBox *quina = cb[tria(3)];
+            quina->click();
+            return QStringLiteral("check %1").arg(quina->accessibleName());
+        }
+        case 5: {
+            const QSize mida = tria(3) == 0 ? QSize(1 + tria(8), 1 + tria(8))
+                                            : QSize(200 + tria(1000), 150 + tria(700));
+            w->resize(mida);
+            QCoreApplication::processEvents();
+            return QStringLiteral("resize %1x%2").arg(mida.width()).arg(mida.height());
+        }
+        case 6: {
+            const QPointF p(tria(std::max(1, w->superficie->width())),
+                tria(std::max(1, w->superficie->height())));
+            QMouseEvent moviment(QEvent::MouseMove, p, w->superficie->mapToGlobal(p), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w->superficie, &moviment);
+            return QStringLiteral("mouse %1,%2").arg(p.x()).arg(p.y());
+        }
+        case 7:
+            if (FrmAbout *a = w->about()) {
+                if (tria(2))
+                    a->Command1->click();
+                else
+                    a->cmdOK->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return QStringLiteral("about box button");
+            }
+            [[fallthrough]];
+        default: {
+            const int n = 1 + tria(3);
+            for (int k = 0; k < n; ++k)
+                tick();
+            return QStringLiteral("%1 ticks").arg(n);
+        }
+        }
+    }
+
+    // What must hold after every action; empty when it all does.
+    QString invariant() const
+    {
+        const Simulacio &s = w->model.sim;
+        if (estat().empty())
+            return QStringLiteral("the controls show no run state");
+        const double dts[4] = { 0.1, 0.01, -0.1, -0.01 };
+        if (std::none_of(std::begin(dts), std::end(dts),
+                [&](double d) { return std::abs(s.dt - d) < 1e-12; }))
+            return QStringLiteral("dt is %1").arg(s.dt);
+        for (float v : { s.xMin, s.xMax, s.yMin, s.yMax, s.xEix })
+            if (!std::isfinite(v))
+                return QStringLiteral("a world edge is not finite");
+        for (int i = 1; i <= 2; ++i)
+            for (const EstatObjecte *e : { &w->model.actual[i], &w->model.anterior[i] }) {
+                const double *camps = &e->x;
+                for (int n = 0; n < 18; ++n)
+                    if (!std::isfinite(camps[n]))
+                        return QStringLiteral("object %1 holds a value that is not finite").arg(i);
+            }
+        return {};
+    }
+};
+
+TEST_F(Aleatori, TwentyThousandActionsKeepTheWindowSound)
+{
+    mostra();
+    const unsigned llavor = qEnvironmentVariableIsSet("VELOTRAX_LLAVOR")
+        ? qEnvironmentVariable("VELOTRAX_LLAVOR").toUInt()
+        : 20261213u;
+    std::mt19937 gen(llavor);
+    QStringList fet;
+    for (int n = 0; n < 20000; ++n) {
+        fet << accio(gen);
+        const QString error = invariant();
+        if (!error.isEmpty()) {
+            QFile registre(
+                QDir::temp().filePath(QStringLiteral("velotrax-accions-%1.txt").arg(llavor)));
+            if (registre.open(QIODevice::WriteOnly))
+                registre.write(fet.join(u'\n').toUtf8());
+            FAIL() << "seed " << llavor << ", action " << n << ": " << error.toStdString()
+                   << "\nlast actions:\n"
+                   << fet.mid(std::max<qsizetype>(0, fet.size() - 30)).join(u'\n').toStdString()
+                   << "\nall actions: " << registre.fileName().toStdString()
+                   << "\nreplay with VELOTRAX_LLAVOR=" << llavor;
+        }
+    }
+}
+
+} // namespace

@@ -354,6 +354,13 @@ void FrmPrincipal::showEvent(QShowEvent *e)
     }
 }
 
+void FrmPrincipal::closeEvent(QCloseEvent *e)
+{
+    // Closing the working window ends the program, about box and all.
+    QMainWindow::closeEvent(e);
+    QApplication::quit();
+}
+
 void FrmPrincipal::Form_Activate()
 {
     // The one-object layout is set up at the first showing only; coming back to the window

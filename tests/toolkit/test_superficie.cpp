@@ -128,13 +128,33 @@ TEST_F(SuperficieProva, WorldCoordinatesMapToTheSurface)
 
 TEST(SuperficieDpr, SharpOnADoubleDensityScreen)
 {
-    // A window on a screen of device pixel ratio 2 keeps a picture of twice the pixels.
+    // Run with QT_SCALE_FACTOR=2 (a ctest of its own does): the picture has twice the pixels
+    // and the figures stay crisp, in their own colours only.
     Superficie s;
     s.resize(200, 100);
     s.show();
     if (s.devicePixelRatioF() < 2)
-        GTEST_SKIP() << "no high-density screen on this platform";
+        GTEST_SKIP() << "the screen is not of double density";
+    s.Scale(0, 100, 200, 0);
+    s.Cls();
     EXPECT_EQ(s.imatge().width(), 400);
+    EXPECT_EQ(s.imatge().height(), 200);
+    s.Line(10, 10, 190, 73, colors::vermell);
+    s.setFillColor(colors::blau);
+    s.Circle(50, 50, 10, colors::blau);
+    s.setCurrentX(120);
+    s.setCurrentY(90);
+    s.Print(" 120 ");
+    int vermells = 0, altres = 0;
+    const QImage &img = s.imatge();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y) & 0xffffff;
+            vermells += p == 0xff0000;
+            altres += p != 0xff0000 && p != 0x0000ff && p != 0x000000 && p != 0xffffff;
+        }
+    EXPECT_GT(vermells, 360); // at least one device pixel per column along the line
+    EXPECT_EQ(altres, 0);
 }
 
 TEST(SuperficieContingut, PictureSurvivesBeingCoveredAndPainted)

@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libqt6test6 libgtest-dev libgmock-dev
-  fonts-liberation2 fonts-dejavu-core "$@")
+  fonts-liberation2 fonts-dejavu-core
+  # making the Debian package and checking it (tools/check-deb.sh)
+  dpkg-dev desktop-file-utils appstream file "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,6 @@
 #include "toolkit/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
-#include "ui/logo.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -56,7 +55,6 @@ QString sense(const QString &caption)
 FrmPrincipal::FrmPrincipal()
 {
     setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
-    setWindowIcon(QIcon(logoVelotrax(32)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fontPer(QStringLiteral("MS Sans Serif")));

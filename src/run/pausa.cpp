@@ -5,6 +5,9 @@
 #include "toolkit/numeros.h"
 #include "toolkit/temporitzador.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 void arma(Context &x, const QString &text, const char *variable)
@@ -64,7 +67,11 @@ void mnuParaVy_Click(Context &x)
 
 void txtPausa_Change(Context &x)
 {
-    x.model.sim.valorPausa = aSimple(nombreInicial(x.c.txtPausa->text()));
+    // A value beyond the single range stays the largest one of its sign: an infinite pause
+    // time would carry the simulated time to infinity.
+    constexpr double maxim = std::numeric_limits<float>::max();
+    x.model.sim.valorPausa
+        = static_cast<float>(std::clamp(nombreInicial(x.c.txtPausa->text()), -maxim, maxim));
 }
 
 void provaPausaTemps(Context &x)

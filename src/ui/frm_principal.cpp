@@ -165,6 +165,10 @@ void FrmPrincipal::creaControls()
         c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
         c.chkPosicio[i]->setChecked(true);
         c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
+        // Alt+V belongs to the "Veure" menu: object 1's "velocitat" keeps its underline
+        // but not the key, which would otherwise take the focus instead of opening the menu.
+        if (i == 0)
+            c.chkVelocitat[i]->setShortcut(QKeySequence());
         c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
 
         if (i == 1) {

@@ -58,7 +58,9 @@ QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc)
 } // namespace
 
 FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    // A frameless tool window: kept out of the task bar, yet able to take the keyboard focus,
+    // which some window managers refuse to splash-screen windows.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_continua(std::move(continua))
 {
     setAttribute(Qt::WA_DeleteOnClose);

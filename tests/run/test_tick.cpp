@@ -226,10 +226,22 @@ TEST_F(Pausa, FreeMotionPausesTheButtonsAndKeepsThePause)
     EXPECT_EQ(b.c.Timer1->Interval(), 250);
 }
 
+TEST_F(Pausa, HugePauseValueKeepsTheTimeFinite)
+{
+    b.objecte(1, 0, { "0", "5", "1", "0" });
+    arma(mnuPausaTemps_Click, "-1e39");
+    cmdComenca_Click(b.ctx);
+    Timer1_Timer(b.ctx);
+    EXPECT_TRUE(std::isfinite(b.model.sim.t));
+    EXPECT_TRUE(b.missatges.size() == 1); // the arming message only, no calculation error
+    EXPECT_EQ(b.estat(), "stopped"); // the object is far out of view
+}
+
 TEST_F(Pausa, LeadingNumberOfThePauseBox)
 {
     const std::pair<const char *, float> casos[] = { { "2,5", 2.5f }, { "2.5", 2.5f }, { "", 0 },
-        { "abc", 0 }, { "-3x", -3 }, { "1e39", std::numeric_limits<float>::infinity() } };
+        { "abc", 0 }, { "-3x", -3 }, { "1e39", std::numeric_limits<float>::max() },
+        { "-1e400", -std::numeric_limits<float>::max() } };
     for (const auto &[text, valor] : casos) {
         b.c.txtPausa->setText(QString::fromUtf8(text));
         txtPausa_Change(b.ctx);

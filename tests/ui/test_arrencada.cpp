@@ -1,5 +1,7 @@
 #include "finestra_prova.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <cmath>
 #include <utility>
 
@@ -127,3 +129,28 @@ TEST_F(Arrencada, ClicksOnSplashTextsOrPictureDoNothingAClickOnItsFrameGoesOn)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w->splash());
 }
+
+namespace {
+
+class Tecles : public FinestraProva
+{
+};
+
+TEST_F(Tecles, AltWithTheMenuLettersOpensTheMenus)
+{
+    mostra();
+    w->activateWindow();
+    const std::pair<Qt::Key, QString> menus[] = { { Qt::Key_V, QStringLiteral("&Veure") },
+        { Qt::Key_N, QStringLiteral("Opcio&ns") }, { Qt::Key_E, QStringLiteral("&Exemples") },
+        { Qt::Key_F, QStringLiteral("In&formació") } };
+    for (const auto &[tecla, titol] : menus) {
+        QTest::keyClick(w.get(), tecla, Qt::AltModifier);
+        QMenu *obert = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(obert) << titol.toStdString();
+        EXPECT_EQ(obert->title(), titol);
+        obert->close();
+        EXPECT_NE(QApplication::focusWidget(), w->c.chkVelocitat[0]) << titol.toStdString();
+    }
+}
+
+} // namespace

@@ -79,6 +79,15 @@ void BM_Dibuixa(benchmark::State &state)
 }
 BENCHMARK(BM_Dibuixa)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMicrosecond);
 
+// The axes, grid, numbers and labels alone, which every pass of object 1 redraws.
+void BM_Eixos(benchmark::State &state)
+{
+    Escena e(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    for (auto _ : state)
+        DibuixaEixos(e.x);
+}
+BENCHMARK(BM_Eixos)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMicrosecond);
+
 // A whole tick with two objects, all vectors, components and the trace on.
 void BM_Tick(benchmark::State &state)
 {

@@ -2,28 +2,13 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/missatge.h"
+#include "ui/disseny.h"
 #include "ui/logo.h"
 
 #include <QPainter>
 #include <QStringList>
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-void colors(QWidget *w, const QColor &fons, const QColor &text = Qt::black)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fons);
-    p.setColor(QPalette::Button, fons);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::ButtonText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 const QColor groc(255, 255, 192);
 
@@ -33,7 +18,7 @@ QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc, const QF
     l->setGeometry(lloc);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(font);
-    colors(l, groc);
+    posaColors(l, groc);
     return l;
 }
 
@@ -50,7 +35,7 @@ FrmAbout::FrmAbout(QWidget *parent)
     setFont(fontPer(QStringLiteral("MS Sans Serif")));
     setFixedSize(twips(0, 0, 5955, 4740).size());
     move(twips(2340, 1935, 0, 0).topLeft());
-    colors(this, QColor(255, 255, 128));
+    posaColors(this, QColor(255, 255, 128));
 
     picIcon = new QLabel(this);
     picIcon->setGeometry(twips(120, 240, 1560, 1545));
@@ -75,14 +60,14 @@ FrmAbout::FrmAbout(QWidget *parent)
     cmdOK = new QPushButton(QStringLiteral("D'&acord"), this);
     cmdOK->setGeometry(twips(1080, 3240, 1365, 825));
     cmdOK->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
-    colors(cmdOK, QColor(128, 255, 128));
+    posaColors(cmdOK, QColor(128, 255, 128));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
 
     Command1 = new QPushButton(QStringLiteral("&Més Informació"), this);
     Command1->setGeometry(twips(2760, 3240, 1455, 855));
     Command1->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
-    colors(Command1, QColor(255, 192, 128));
+    posaColors(Command1, QColor(255, 192, 128));
     Command1->setAutoDefault(false);
 
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);

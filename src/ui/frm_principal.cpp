@@ -6,6 +6,7 @@
 #include "run/pausa.h"
 #include "run/tick.h"
 #include "toolkit/fonts.h"
+#include "ui/disseny.h"
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
 
@@ -16,22 +17,6 @@
 #include <cmath>
 
 namespace {
-
-// Places and sizes are designed in twips: 15 to a pixel at 96 dots per inch.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-void fons(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Button, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 const QColor grisObjecte1(224, 224, 224);
 const QColor magentaObjecte2(255, 192, 255);
@@ -123,7 +108,7 @@ void FrmPrincipal::creaControls()
         titol->setGeometry(twips(esquerra, 1440, 1815, 375));
         titol->setAlignment(Qt::AlignCenter);
         titol->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
-        fons(titol, color);
+        posaColors(titol, color);
         c.lblObjecte[i] = titol;
 
         auto *llista = new QListWidget(s);
@@ -131,18 +116,18 @@ void FrmPrincipal::creaControls()
         llista->setGeometry(twips(esquerra, 1920, 1935, 645));
         llista->setSelectionMode(QAbstractItemView::SingleSelection);
         llista->setAccessibleName(objecte + QStringLiteral(": tipus de moviment"));
-        fons(llista, color);
+        posaColors(llista, color);
         c.lstTipusMov[i] = llista;
 
         auto *parametres = new QGroupBox(QStringLiteral("Paràmetres"), s);
         parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
         parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
-        fons(parametres, color);
+        posaColors(parametres, color);
         c.FraParametres[i] = parametres;
         for (int k = 0; k < 6; ++k) {
             auto *etiqueta = new QLabel(QStringLiteral("..."), parametres);
             etiqueta->setGeometry(twips(120, 240 + 360 * k, 615, 255));
-            fons(etiqueta, color);
+            posaColors(etiqueta, color);
             auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
                 objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
             etiqueta->setBuddy(dada);
@@ -153,13 +138,13 @@ void FrmPrincipal::creaControls()
         auto *visualitzacio = new QGroupBox(QStringLiteral("Visualització"), s);
         visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
         visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
-        fons(visualitzacio, color);
+        posaColors(visualitzacio, color);
         c.fraVisualitzacio[i] = visualitzacio;
         auto casella = [&](const QString &text, int top, const QColor &fonsCasella) {
             auto *cb = new QCheckBox(text, visualitzacio);
             cb->setGeometry(twips(240, top, 1455, 255));
             cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
-            fons(cb, fonsCasella);
+            posaColors(cb, fonsCasella);
             return cb;
         };
         c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));

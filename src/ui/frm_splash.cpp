@@ -1,6 +1,7 @@
 #include "ui/frm_splash.h"
 
 #include "toolkit/fonts.h"
+#include "ui/disseny.h"
 #include "ui/logo.h"
 
 #include <QGuiApplication>
@@ -9,20 +10,6 @@
 #include <QScreen>
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-void colors(QWidget *w, const QColor &fons, const QColor &text = Qt::black)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, fons);
-    p.setColor(QPalette::WindowText, text);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // The frame that fills the splash: a click on it (not on its texts or picture) goes on.
 class MarcClicable : public QFrame
@@ -73,7 +60,7 @@ FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
     Frame1 = new MarcClicable(this, [this] { Frame1_Click(); });
     Frame1->setGeometry(twips(30, 60, 7305, 5715));
     Frame1->setFrameShape(QFrame::Box);
-    colors(Frame1, QColor(128, 128, 255));
+    posaColors(Frame1, QColor(128, 128, 255));
 
     imgLogo = etiqueta(Frame1, QString(), twips(360, 795, 1815, 2385));
     imgLogo->setPixmap(logoVelotrax(100));
@@ -83,7 +70,7 @@ FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
     Label1 = etiqueta(Frame1, QStringLiteral("Velotrax"), twips(2640, 840, 3975, 975));
     Label1->setFont(fontPer(QStringLiteral("Arial"), 36, true));
     Label1->setFrameShape(QFrame::Box);
-    colors(Label1, QColor(192, 192, 255), QColor(255, 0, 0));
+    posaColors(Label1, QColor(192, 192, 255), QColor(255, 0, 0));
 
     Label2 = etiqueta(Frame1,
         QStringLiteral("Explora i experimenta amb el moviment en dues dimensions "),
@@ -91,15 +78,15 @@ FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
     Label2->setFont(fontPer(QStringLiteral("MS Sans Serif"), 18));
     Label2->setWordWrap(true);
     Label2->setFrameShape(QFrame::Box);
-    colors(Label2, QColor(192, 192, 255), QColor(255, 0, 255));
+    posaColors(Label2, QColor(192, 192, 255), QColor(255, 0, 255));
 
     Label3 = etiqueta(Frame1, QStringLiteral("Clica amb el ratolí o prem una tecla per a començar"),
         twips(120, 4800, 4215, 375));
-    colors(Label3, QColor(128, 128, 255));
+    posaColors(Label3, QColor(128, 128, 255));
 
     lblautor = etiqueta(Frame1, QStringLiteral("Quelmarit"), twips(4560, 4920, 2415, 255));
     lblautor->setFont(fontPer(QStringLiteral("Arial"), 12));
-    colors(lblautor, QColor(128, 128, 255));
+    posaColors(lblautor, QColor(128, 128, 255));
 
     if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
         QRect r = rect();

@@ -14,6 +14,15 @@ QColor qcolor(Color c)
     return QColor(c.r, c.g, c.b);
 }
 
+// A pen DrawWidth logical pixels wide. Cosmetic pens take Qt's fast line drawing instead of
+// its general stroker; their width is in device pixels, hence the ratio.
+QPen ploma(Color c, int amplada, qreal dpr)
+{
+    QPen p(qcolor(c), amplada * dpr);
+    p.setCosmetic(true);
+    return p;
+}
+
 // How far beyond the visible picture (in pixels) a figure may reach before it is clipped;
 // clipping happens in double precision, before Qt sees a coordinate.
 constexpr double marge = 64;
@@ -139,6 +148,45 @@ void Superficie::acaba() const
         m_pintor.end();
 }
 
+QRect Superficie::aDispositiu(const QRectF &r) const
+{
+    const qreal dpr = m_img.devicePixelRatio();
+    const QPoint a(qRound(r.left() * dpr), qRound(r.top() * dpr));
+    const QPoint b(qRound(r.right() * dpr), qRound(r.bottom() * dpr));
+    return QRect(a, b - QPoint(1, 1)) & m_img.rect();
+}
+
+bool Superficie::jaTe(const QRect &dev, QRgb color) const
+{
+    for (int y = dev.top(); y <= dev.bottom(); ++y) {
+        const QRgb *fila = reinterpret_cast<const QRgb *>(m_img.constScanLine(y));
+        for (int x = dev.left(); x <= dev.right(); ++x)
+            if ((fila[x] ^ color) & 0xffffff)
+                return false;
+    }
+    return true;
+}
+
+bool Superficie::jaEscrit(const QImage &text, QPoint origen, QRgb color) const
+{
+    for (int y = 0; y < text.height(); ++y) {
+        const int yy = origen.y() + y;
+        if (yy < 0 || yy >= m_img.height())
+            continue;
+        const QRgb *glif = reinterpret_cast<const QRgb *>(text.constScanLine(y));
+        const QRgb *fila = reinterpret_cast<const QRgb *>(m_img.constScanLine(yy));
+        for (int x = 0; x < text.width(); ++x) {
+            const int xx = origen.x() + x;
+            const int alfa = qAlpha(glif[x]);
+            if (alfa == 0 || xx < 0 || xx >= m_img.width())
+                continue;
+            if (alfa != 255 || ((fila[xx] ^ color) & 0xffffff))
+                return false;
+        }
+    }
+    return true;
+}
+
 void Superficie::novaImatge()
 {
     acaba();
@@ -170,7 +218,21 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
     if (!retalla(p, q, visible))
         return;
     QPainter &g = pintor();
-    g.setPen(QPen(qcolor(c), m_drawWidth));
+    if (p.x() == q.x() || p.y() == q.y()) {
+        // The axes and the grid, drawn again at every tick across the whole plot: a filled box
+        // is the same line, drawn far faster, and where every pixel already has the colour
+        // nothing is drawn and the window is not told to repaint.
+        const double m = m_drawWidth / 2.0;
+        const QRect dev = aDispositiu(QRectF(p, q).normalized().adjusted(-m, -m, m, m));
+        if (dev.isEmpty() || jaTe(dev, qcolor(c).rgb()))
+            return;
+        const qreal dpr = m_img.devicePixelRatio();
+        const QRectF caixa(QPointF(dev.topLeft()) / dpr, QSizeF(dev.size()) / dpr);
+        g.fillRect(caixa, qcolor(c));
+        toca(caixa);
+        return;
+    }
+    g.setPen(ploma(c, m_drawWidth, m_img.devicePixelRatio()));
     g.drawLine(p, q);
     toca(QRectF(p, q));
 }
@@ -240,6 +302,9 @@ void Superficie::Print(const std::string &text)
     }
     QPainter &g = pintor();
     const QPointF lloc(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
+    // The axes' numbers are printed again at every tick, mostly over themselves.
+    if (jaEscrit(*it, QPoint(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr)), qcolor(m_fore).rgb()))
+        return;
     g.drawImage(lloc, *it);
     toca(QRectF(lloc, it->deviceIndependentSize()));
 }

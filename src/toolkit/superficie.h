@@ -59,6 +59,12 @@ private:
     void novaImatge();
     bool punt(double x, double y, QPointF &p) const;
     void toca(const QRectF &r);
+    // A rectangle of logical pixels as the device pixels it covers, within the picture.
+    QRect aDispositiu(const QRectF &r) const;
+    // Whether every device pixel of the rectangle already has the colour.
+    bool jaTe(const QRect &dev, QRgb color) const;
+    // Whether every opaque pixel of a rendered text already has its colour where it would land.
+    bool jaEscrit(const QImage &text, QPoint origen, QRgb color) const;
     // One painter stays open on the picture between figures: opening one costs more than
     // most figures. It is closed before the picture is shown, read or replaced.
     QPainter &pintor();

@@ -67,7 +67,12 @@ TEST_F(SuperficieProva, DrawingAgainInWhiteLeavesNoTrace)
     for (int n = 0; n < 400; ++n) {
         const int tipus = n % 5 < 3 ? 0 : n % 5 - 2;
         const double a = x(gen), b = y(gen);
-        if (tipus == 0)
+        // Horizontal and vertical segments (the grid's kind) as well as slanted ones.
+        if (tipus == 0 && n % 3 == 0)
+            figures.push_back({ 0, a, b, a, y(gen), paleta[n % 5] });
+        else if (tipus == 0 && n % 3 == 1)
+            figures.push_back({ 0, a, b, x(gen), b, paleta[n % 5] });
+        else if (tipus == 0)
             figures.push_back({ 0, a, b, x(gen), y(gen), paleta[n % 5] });
         else if (tipus == 1)
             figures.push_back({ 1, a - 1, b - 1, a + 1, b + 1, paleta[n % 5] });

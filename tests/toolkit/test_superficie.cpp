@@ -1,6 +1,8 @@
 #include "toolkit/superficie.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -176,6 +178,31 @@ TEST(SuperficieContingut, PictureSurvivesBeingCoveredAndPainted)
     const QImage despres = s.grab().toImage();
     EXPECT_EQ(captura.pixelColor(30, 70), QColor(0, 0, 255));
     EXPECT_EQ(despres.pixelColor(30, 70), QColor(0, 0, 255));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SuperficieRatoli, MovesOverTheSurfaceOnlyInWorldCoordinates)
+{
+    Superficie s;
+    s.resize(200, 100);
+    s.Scale(-100, 50, 100, -50);
+    auto *control = new QWidget(&s);
+    control->setGeometry(0, 0, 50, 50);
+    std::vector<std::pair<float, float>> vistos;
+    s.onMouseMove([&](float x, float y) { vistos.emplace_back(x, y); });
+    auto mou = [&](QPointF p) {
+        QMouseEvent e(
+            QEvent::MouseMove, p, s.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&s, &e);
+    };
+    mou(QPointF(150, 75)); // over the surface
+    mou(QPointF(10, 10)); // over the control: not the surface's
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_FLOAT_EQ(vistos[0].first, 50);
+    EXPECT_FLOAT_EQ(vistos[0].second, -25);
 }
 
 } // namespace

@@ -14,8 +14,8 @@ QColor qcolor(Color c)
     return QColor(c.r, c.g, c.b);
 }
 
-// A pen DrawWidth logical pixels wide. Cosmetic pens take Qt's fast line drawing instead of
-// its general stroker; their width is in device pixels, hence the ratio.
+// A pen DrawWidth logical pixels wide: a cosmetic pen's width is in device pixels, hence the
+// ratio.
 QPen ploma(Color c, int amplada, qreal dpr)
 {
     QPen p(qcolor(c), amplada * dpr);
@@ -187,20 +187,28 @@ bool Superficie::jaEscrit(const QImage &text, QPoint origen, QRgb color) const
     return true;
 }
 
+QRectF Superficie::areaVisible() const
+{
+    return QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+}
+
+QSize Superficie::midaImatge() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+}
+
 void Superficie::novaImatge()
 {
     acaba();
-    const qreal dpr = devicePixelRatioF();
-    const QSize mida = (QSizeF(size()) * dpr).toSize().expandedTo(QSize(1, 1));
-    m_img = QImage(mida, QImage::Format_RGB32);
-    m_img.setDevicePixelRatio(dpr);
+    m_img = QImage(midaImatge(), QImage::Format_RGB32);
+    m_img.setDevicePixelRatio(devicePixelRatioF());
     m_img.fill(Qt::white);
 }
 
 void Superficie::Cls()
 {
     // A surface resized while hidden has not had its resize event yet.
-    if (m_img.size() != (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1)))
+    if (m_img.size() != midaImatge())
         novaImatge();
     acaba();
     m_img.fill(Qt::white);
@@ -214,7 +222,7 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
     QPointF p, q;
     if (!punt(x1, y1, p) || !punt(x2, y2, q))
         return;
-    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF visible = areaVisible();
     if (!retalla(p, q, visible))
         return;
     QPainter &g = pintor();
@@ -242,7 +250,7 @@ void Superficie::Box(double x1, double y1, double x2, double y2, Color c)
     QPointF p, q;
     if (!punt(x1, y1, p) || !punt(x2, y2, q))
         return;
-    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF visible = areaVisible();
     const QRectF caixa = QRectF(p, q).normalized().intersected(visible);
     if (caixa.isEmpty())
         return;
@@ -260,7 +268,7 @@ void Superficie::Circle(double x, double y, double radius, Color c)
         return;
     const double r
         = std::abs(aSimple(radius) * (m_escalat && m_x2 != m_x1 ? width() / (m_x2 - m_x1) : 1.0));
-    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF visible = areaVisible();
     const QRectF caixa(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     // A circle larger than any screen, or wholly outside the picture, draws nothing.
     if (!std::isfinite(r) || r > 1e5 || !caixa.intersects(visible))
@@ -277,12 +285,13 @@ void Superficie::Print(const std::string &text)
     QPointF p;
     if (!punt(m_curX, m_curY, p))
         return;
-    const QRectF visible = QRectF(rect()).adjusted(-marge, -marge, marge, marge);
+    const QRectF visible = areaVisible();
     if (!visible.contains(p))
         return;
     const QString s = QString::fromStdString(text);
     const qreal dpr = m_img.devicePixelRatio();
-    const QString clau = QStringLiteral("%1|%2|%3|").arg(QColor(qcolor(m_fore)).rgb()).arg(dpr) + s;
+    const QRgb tinta = qcolor(m_fore).rgb();
+    const QString clau = QStringLiteral("%1|%2|").arg(tinta).arg(dpr) + s;
     auto it = m_textos.find(clau);
     if (it == m_textos.end()) {
         if (m_textos.size() > 4096)
@@ -303,7 +312,7 @@ void Superficie::Print(const std::string &text)
     QPainter &g = pintor();
     const QPointF lloc(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
     // The axes' numbers are printed again at every tick, mostly over themselves.
-    if (jaEscrit(*it, QPoint(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr)), qcolor(m_fore).rgb()))
+    if (jaEscrit(*it, QPoint(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr)), tinta))
         return;
     g.drawImage(lloc, *it);
     toca(QRectF(lloc, it->deviceIndependentSize()));

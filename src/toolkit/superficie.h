@@ -57,6 +57,10 @@ protected:
 
 private:
     void novaImatge();
+    // The picture's size in device pixels for the widget's size, never empty.
+    QSize midaImatge() const;
+    // The widget's area with the margin within which figures are drawn before being clipped.
+    QRectF areaVisible() const;
     bool punt(double x, double y, QPointF &p) const;
     void toca(const QRectF &r);
     // A rectangle of logical pixels as the device pixels it covers, within the picture.

@@ -246,23 +246,20 @@ void FrmPrincipal::ordreTabulacio()
 void FrmPrincipal::connecta()
 {
     // A menu item's handler sets its own mark, so Qt's automatic toggle is undone first.
-    auto menu = [this](QAction *a, void (FrmPrincipal::*handler)()) {
-        connect(a, &QAction::triggered, this, [this, a, handler] {
+    auto item = [this](QAction *a, std::function<void()> handler) {
+        connect(a, &QAction::triggered, this, [a, handler] {
             if (a->isCheckable()) {
                 QSignalBlocker bloqueig(a);
                 a->setChecked(!a->isChecked());
             }
-            (this->*handler)();
+            handler();
         });
     };
-    auto menuCtx = [this](QAction *a, void (*handler)(Context &)) {
-        connect(a, &QAction::triggered, this, [this, a, handler] {
-            if (a->isCheckable()) {
-                QSignalBlocker bloqueig(a);
-                a->setChecked(!a->isChecked());
-            }
-            handler(ctx);
-        });
+    auto menu = [this, &item](QAction *a, void (FrmPrincipal::*handler)()) {
+        item(a, [this, handler] { (this->*handler)(); });
+    };
+    auto menuCtx = [this, &item](QAction *a, void (*handler)(Context &)) {
+        item(a, [this, handler] { handler(ctx); });
     };
     menu(c.mnuVPosicio, &FrmPrincipal::mnuVPosicio_Click);
     menu(c.mnuVVelocitat, &FrmPrincipal::mnuVVelocitat_Click);

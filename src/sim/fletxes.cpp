@@ -11,8 +11,9 @@ double angle(double x, double y, double pi)
         r = pi / 2;
     if (x == 0 && y < 0)
         r = -pi / 2;
+    // A quotient that overflows is an overflow of the computation, not a right angle.
     if (x != 0)
-        r = std::atan(y / x);
+        r = std::atan(finit(y / x));
     if (x < 0)
         r = r + pi;
     return r;
@@ -34,12 +35,6 @@ void calculaFletxes(EstatObjecte &e, double pi)
     const Fletxa p = fletxaDe(e.x, e.y, pi);
     const Fletxa v = fletxaDe(e.vx, e.vy, pi);
     const Fletxa a = fletxaDe(e.ax, e.ay, pi);
-    for (const Fletxa *f : { &p, &v, &a }) {
-        finit(f->xa);
-        finit(f->xb);
-        finit(f->ya);
-        finit(f->yb);
-    }
     e.fletxaPos = p;
     e.fletxaVel = v;
     e.fletxaAcc = a;

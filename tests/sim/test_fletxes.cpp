@@ -74,4 +74,15 @@ TEST(Fletxes, ZeroVectorsPointAlongPlusX)
     }
 }
 
+// atan would turn an infinite quotient into a right angle and hide the overflow.
+TEST(Fletxes, AngleQuotientOverflowIsAnOverflow)
+{
+    EXPECT_THROW(angle(1e-307, 50, pi), ErrorCalcul);
+    EXPECT_THROW(angle(-1e-307, -50, pi), ErrorCalcul);
+    EstatObjecte e;
+    e.x = 1e-307;
+    e.y = 50;
+    EXPECT_THROW(calculaFletxes(e, pi), ErrorCalcul);
+}
+
 } // namespace

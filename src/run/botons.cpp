@@ -3,8 +3,12 @@
 #include "run/estats.h"
 #include "toolkit/temporitzador.h"
 
+// A click queued by an access key can arrive after its button was disabled: a disabled button
+// does nothing.
 void cmdComenca_Click(Context &x)
 {
+    if (!x.c.cmdComenca->isEnabled())
+        return;
     botons(x.c, false, true, true);
     x.c.Timer1->setInterval(100);
     if (x.c.cmdComenca->text() == textComenca) {
@@ -15,6 +19,8 @@ void cmdComenca_Click(Context &x)
 
 void cmdPausa_Click(Context &x)
 {
+    if (!x.c.cmdPausa->isEnabled())
+        return;
     x.c.cmdComenca->setText(textContinua);
     botons(x.c, true, false, false);
     x.c.Timer1->setInterval(0);
@@ -22,6 +28,8 @@ void cmdPausa_Click(Context &x)
 
 void cmdPara_Click(Context &x)
 {
+    if (!x.c.cmdPara->isEnabled())
+        return;
     x.c.Timer1->setInterval(0);
     x.c.cmdComenca->setText(textComenca);
     botons(x.c, true, false, false);

@@ -66,12 +66,22 @@ INSTANTIATE_TEST_SUITE_P(Taula, Estats,
         Transicio { "pause", "running", cmdPausa_Click, "paused", false },
         Transicio { "stop_running", "running", cmdPara_Click, "stopped", false },
         Transicio { "stop_after_check", "stopped by check", cmdPara_Click, "stopped", false },
-        Transicio { "stop_after_error", "paused by error", cmdPara_Click, "stopped", false }));
+        Transicio { "stop_after_error", "paused by error", cmdPara_Click, "stopped", false },
+        // A click that arrives after its button was disabled (an access key is delivered
+        // late) does nothing.
+        Transicio { "disabled_start_running", "running", cmdComenca_Click, "running", false },
+        Transicio { "disabled_pause_stopped", "stopped", cmdPausa_Click, "stopped", false },
+        Transicio { "disabled_pause_paused", "paused", cmdPausa_Click, "paused", false },
+        Transicio { "disabled_pause_after_error", "paused by error", cmdPausa_Click,
+            "paused by error", false },
+        Transicio { "disabled_stop_paused", "paused", cmdPara_Click, "paused", false },
+        Transicio { "disabled_stop_stopped", "stopped", cmdPara_Click, "stopped", false }));
 
 TEST(Botons, StartPauseContinueKeepsTimeAndShowsContinua)
 {
     Banc b;
     b.objecte(1, 0, { "0", "5", "5", "0" });
+    b.model.sim.xMin = -80; // the axes put the plot's left edge 40 m right of it
     b.model.sim.xEix = -40;
     b.model.sim.xMax = 120;
     b.model.sim.yMin = -30;
@@ -88,7 +98,8 @@ TEST(Botons, StartPauseContinueKeepsTimeAndShowsContinua)
     EXPECT_NEAR(b.model.sim.t, 0.3, 1e-12);
     cmdPausa_Click(b.ctx);
     EXPECT_EQ(b.c.cmdComenca->text(), QStringLiteral("&Continua"));
-    // Stop and start again: from t = 0 on a cleared plot.
+    // Continue, stop and start again: from t = 0 on a cleared plot.
+    cmdComenca_Click(b.ctx);
     cmdPara_Click(b.ctx);
     EXPECT_NEAR(b.model.sim.t, 0.3, 1e-12);
     b.g.figures.clear();

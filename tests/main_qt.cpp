@@ -11,6 +11,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    carregaTraduccions();
     // A real message box would wait for a click that never comes: answer it and fail instead.
     setMissatgeria([](const QString &text) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();

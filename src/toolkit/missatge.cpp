@@ -1,12 +1,45 @@
 #include "toolkit/missatge.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
 #include <utility>
 
 namespace {
 std::function<void(const QString &)> g_missatgeria;
 int g_obert = 0;
+
+// Qt's message box wraps a long text at about half the screen's width, even inside a unit
+// ("rad/s"). A line that fits on the screen stays whole: the box grows to its width instead.
+class Caixa : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!text || !text->wordWrap() || !layout())
+            return;
+        text->setWordWrap(false);
+        layout()->activate();
+        const QSize mida = layout()->totalMinimumSize();
+        const QScreen *pantalla = screen();
+        if (pantalla && mida.width() > pantalla->availableGeometry().width()) {
+            text->setWordWrap(true);
+            layout()->activate();
+            return;
+        }
+        setFixedSize(mida);
+    }
+};
+
 } // namespace
 
 void missatge(const QString &text)
@@ -22,7 +55,7 @@ void missatge(const QString &text)
     }
     QString mostrat = text;
     mostrat.replace(salt, u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok,
+    Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok,
         QApplication::activeWindow());
     box.exec();
 }
@@ -35,4 +68,15 @@ bool missatgeObert()
 std::function<void(const QString &)> setMissatgeria(std::function<void(const QString &)> f)
 {
     return std::exchange(g_missatgeria, std::move(f));
+}
+
+void carregaTraduccions()
+{
+    static QTranslator *qt = nullptr;
+    if (qt)
+        return;
+    qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(QLocale::Catalan, QLocale::Spain), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
 }

@@ -14,5 +14,9 @@ bool missatgeObert();
 // Returns the one that was in place.
 std::function<void(const QString &)> setMissatgeria(std::function<void(const QString &)> f);
 
+// Qt's own texts (buttons of the message boxes, the text boxes' context menu) in Catalan,
+// whatever the system locale. Once, after the application object exists.
+void carregaTraduccions();
+
 // The character 13 that joins the lines of a message.
 inline constexpr QChar salt = QChar(13);

@@ -1,6 +1,7 @@
 #include "toolkit/missatge.h"
 #include "toolkit/temporitzador.h"
 
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,20 @@ TEST(Temporitzador, NoTickWhileAnyModalWindowIsOpen)
     modal.hide();
     t.dispara();
     EXPECT_EQ(ticks, 1);
+}
+
+// The real timer, not a test calling the tick: it delivers ticks at its period until stopped.
+TEST(Temporitzador, TheRealTimerCallsTheTick)
+{
+    Temporitzador t;
+    int ticks = 0;
+    t.onTimer([&] { ++ticks; });
+    t.setInterval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    t.setInterval(0);
+    const int alAturar = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, alAturar);
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+// The real message box, not the recorder the other tests put in its place.
+#include "toolkit/missatge.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows `text` in the real box; `mira` looks at the open box, which is then closed.
+void ambCaixaReal(const QString &text, const std::function<void(QMessageBox *)> &mira)
+{
+    auto abans = setMissatgeria({});
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            vista = true;
+            mira(box);
+            box->accept();
+        }
+    });
+    missatge(text);
+    setMissatgeria(std::move(abans));
+    EXPECT_TRUE(vista) << "no message box was open";
+}
+
+// A line that fits on the screen is never broken, also not inside a unit such as "rad/s".
+TEST(Missatge, ALineThatFitsOnTheScreenStaysWhole)
+{
+    const QString linia2 = QStringLiteral("l'objecte 2 ( magenta) es mou amb un moviment vibratori "
+                                          "harmònic simple de pulsació 0,5 rad/s i amplitud 50 m ");
+    const QString text
+        = QStringLiteral("L'objecte 1 (negre) descriu un MCU de radi 50 m i velocitat angular "
+                         "0,5 rad/s ")
+        + salt + linia2;
+    ambCaixaReal(text, [&](QMessageBox *box) {
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        const int ample = QFontMetrics(label->font()).horizontalAdvance(linia2);
+        ASSERT_LT(ample, box->screen()->availableGeometry().width() - 60);
+        EXPECT_GE(label->width(), ample);
+        EXPECT_GE(box->width(), ample);
+        // Two lines high, not three.
+        EXPECT_LT(label->height(), 3 * QFontMetrics(label->font()).lineSpacing());
+    });
+}
+
+// A line longer than the screen is wider still: it wraps, within the screen.
+TEST(Missatge, ALineWiderThanTheScreenWrapsWithinIt)
+{
+    const QString llarg = QStringLiteral("paraula ").repeated(300);
+    ambCaixaReal(llarg, [&](QMessageBox *box) {
+        EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+    });
+}
+
+// Qt's own texts are Catalan whatever the system locale: the box's button and the text boxes'
+// context menu.
+TEST(Missatge, QtsOwnTextsAreCatalan)
+{
+    ambCaixaReal(QStringLiteral("prova"), [](QMessageBox *box) {
+        const QList<QAbstractButton *> botons = box->buttons();
+        ASSERT_EQ(botons.size(), 1);
+        EXPECT_EQ(botons[0]->text().remove(u'&'), QStringLiteral("D'acord"));
+    });
+    QLineEdit caixa;
+    std::unique_ptr<QMenu> menu(caixa.createStandardContextMenu());
+    QStringList textos;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            textos << a->text().remove(u'&').section(u'\t', 0, 0);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Desfés"))) << textos.join(u'|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("Undo")));
+}
+
+} // namespace

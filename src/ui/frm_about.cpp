@@ -5,8 +5,10 @@
 #include "ui/disseny.h"
 #include "ui/logo.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +31,6 @@ FrmAbout::FrmAbout(QWidget *parent)
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("Informació sobre aquest programa"));
     setFont(fontPer(QStringLiteral("MS Sans Serif")));
@@ -42,8 +43,13 @@ FrmAbout::FrmAbout(QWidget *parent)
     picIcon->setPixmap(logoVelotrax(100));
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setAccessibleName(QStringLiteral("Logotip de Velotrax"));
+    // The picture lies on the system's window colour, not on the box's yellow.
     picIcon->setAutoFillBackground(true);
-    picIcon->setPalette(QPalette());
+    {
+        QPalette p = picIcon->palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        picIcon->setPalette(p);
+    }
 
     lblTitle = etiqueta(this, QStringLiteral("Velotrax"), twips(1920, 240, 3885, 480),
         fontPer(QStringLiteral("Times New Roman"), 20.25, true));
@@ -65,8 +71,14 @@ FrmAbout::FrmAbout(QWidget *parent)
     cmdOK->setAutoDefault(true);
 
     Command1 = new QPushButton(QStringLiteral("&Més Informació"), this);
-    Command1->setGeometry(twips(2760, 3240, 1455, 855));
     Command1->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+    // The caption does not fit the designed width in the substituted font: the button grows
+    // about its centre until it does.
+    QRect lloc = twips(2760, 3240, 1455, 855);
+    const int ample = std::max(lloc.width(), Command1->sizeHint().width());
+    lloc.setLeft(lloc.center().x() - ample / 2);
+    lloc.setWidth(ample);
+    Command1->setGeometry(lloc);
     posaColors(Command1, QColor(255, 192, 128));
     Command1->setAutoDefault(false);
 

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 // "Informació sobre aquest programa": name, version and a longer description on request.
-// Not modal; it deletes itself when closed.
+// Not modal. Closing hides it, and the main window shows the same box again the next time:
+// every new box would bring new palettes, and the style caches its buttons' pictures by
+// palette, so that memory would grow with each opening.
 class FrmAbout : public QDialog
 {
     Q_OBJECT

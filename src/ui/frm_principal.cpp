@@ -9,6 +9,7 @@
 #include "ui/disseny.h"
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
+#include "ui/peces.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -29,6 +30,16 @@ QLineEdit *caixaText(QWidget *pare, const QRect &lloc, const QString &nomAccessi
     return e;
 }
 
+// The default colours of a box the user fills in (white, black text), instead of those of the
+// frame it lies on.
+void posaColorsCaixa(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    w->setPalette(p);
+}
+
 QString sense(const QString &caption)
 {
     QString s = caption;
@@ -39,6 +50,7 @@ QString sense(const QString &caption)
 
 FrmPrincipal::FrmPrincipal()
 {
+    registraAccessibilitat();
     setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -111,7 +123,7 @@ void FrmPrincipal::creaControls()
         posaColors(titol, color);
         c.lblObjecte[i] = titol;
 
-        auto *llista = new QListWidget(s);
+        auto *llista = new LlistaTipus(s);
         llista->addItems(tipus);
         llista->setGeometry(twips(esquerra, 1920, 1935, 645));
         llista->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -119,23 +131,25 @@ void FrmPrincipal::creaControls()
         posaColors(llista, color);
         c.lstTipusMov[i] = llista;
 
-        auto *parametres = new QGroupBox(QStringLiteral("Paràmetres"), s);
+        auto *parametres = new Marc(QStringLiteral("Paràmetres"), s);
         parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
         parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
         posaColors(parametres, color);
         c.FraParametres[i] = parametres;
         for (int k = 0; k < 6; ++k) {
-            auto *etiqueta = new QLabel(QStringLiteral("..."), parametres);
-            etiqueta->setGeometry(twips(120, 240 + 360 * k, 615, 255));
+            // Wide enough for the longest caption ("acc.angular"), up to the box beside it.
+            auto *etiqueta = new EtiquetaParam(QStringLiteral("..."), parametres);
+            etiqueta->setGeometry(twips(120, 240 + 360 * k, 900, 255));
             posaColors(etiqueta, color);
             auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
                 objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
+            posaColorsCaixa(dada);
             etiqueta->setBuddy(dada);
             c.lblParam[k + 10 * i] = etiqueta;
             c.txtDades[k + 10 * i] = dada;
         }
 
-        auto *visualitzacio = new QGroupBox(QStringLiteral("Visualització"), s);
+        auto *visualitzacio = new Marc(QStringLiteral("Visualització"), s);
         visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
         visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
         posaColors(visualitzacio, color);
@@ -145,6 +159,7 @@ void FrmPrincipal::creaControls()
             cb->setGeometry(twips(240, top, 1455, 255));
             cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
             posaColors(cb, fonsCasella);
+            posaColorsCaixa(cb);
             return cb;
         };
         c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
@@ -386,4 +401,5 @@ void FrmPrincipal::mnuIPrograma_Click()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+    m_about->cmdOK->setFocus();
 }

@@ -65,7 +65,8 @@ public:
     void mnuIEscalaiUnitats_Click();
 
     FrmSplash *splash() const { return m_splash; }
-    FrmAbout *about() const { return m_about; }
+    // The about box while it is open.
+    FrmAbout *about() const { return m_about && m_about->isVisible() ? m_about.data() : nullptr; }
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -4,6 +4,7 @@
 #include "ui/disseny.h"
 #include "ui/logo.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,6 +101,18 @@ void FrmSplash::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     activateWindow();
     setFocus();
+}
+
+void FrmSplash::closeEvent(QCloseEvent *e)
+{
+    // Closed from the window manager (its close button, Alt+F4): go on as a key press does,
+    // or the program would be left running without a window.
+    if (!m_tancat) {
+        m_tancat = true;
+        if (m_continua)
+            m_continua();
+    }
+    QWidget::closeEvent(e);
 }
 
 void FrmSplash::keyPressEvent(QKeyEvent *e)

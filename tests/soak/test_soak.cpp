@@ -66,3 +66,29 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
 }
 
 } // namespace
+
+namespace {
+
+// Opening and closing the about box again and again: the style's picture cache must not fill
+// with the pictures of ever new buttons.
+TEST_F(Resistencia, TwoHundredAboutBoxesKeepMemoryFlat)
+{
+    mostra();
+    auto obreITanca = [this] {
+        w->mnuIPrograma_Click();
+        FrmAbout *a = w->about();
+        a->grab();
+        a->cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int n = 0; n < 20; ++n)
+        obreITanca();
+    const long inicial = residentKiB();
+    for (int n = 0; n < 200; ++n)
+        obreITanca();
+    const long creixement = residentKiB() - inicial;
+    std::printf("200 about boxes: resident memory grew by %ld KiB\n", creixement);
+    EXPECT_LT(creixement, 2048) << "resident memory grew by " << creixement << " KiB";
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "finestra_prova.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <cmath>
 #include <utility>
@@ -126,6 +127,19 @@ TEST_F(Arrencada, ClicksOnSplashTextsOrPictureDoNothingAClickOnItsFrameGoesOn)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40);
     EXPECT_GT(noBlancs(w->superficie->imatge()), 1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->splash());
+}
+
+// Closing the splash from the window manager (its close button, Alt+F4) goes on as a key press
+// does, instead of leaving the program running with no window.
+TEST_F(Arrencada, ClosingTheSplashGoesOnToTheMainWindow)
+{
+    ASSERT_TRUE(w->splash());
+    ASSERT_TRUE(w->splash()->windowHandle());
+    EXPECT_TRUE(w->splash()->windowHandle()->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w->splash());
 }

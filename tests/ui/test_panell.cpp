@@ -1,6 +1,7 @@
 #include "finestra_prova.h"
 
-#include "toolkit/fonts.h"
+#include <QAccessible>
+#include <QFontInfo>
 
 #include <array>
 #include <ostream>
@@ -48,10 +49,8 @@ const CasPanell casosPanell[] = {
     { "lliure", 5, 1, { u"", u"", u"", u"", u"", u"" }, { u"", u"", u"", u"", u"", u"" } },
 };
 
-QString normal()
-{
-    return fontPer(QStringLiteral("MS Sans Serif")).family();
-}
+// The typeface a user sees on the labels.
+const QString normal = QStringLiteral("Liberation Sans");
 
 struct Panell
 {
@@ -64,7 +63,7 @@ Panell panell(const Controls &c, int i)
     for (int k = 0; k < 6; ++k) {
         p.captions << c.lblParam[k + 10 * i]->text();
         p.textos << c.txtDades[k + 10 * i]->text();
-        p.fonts << c.lblParam[k + 10 * i]->font().family();
+        p.fonts << QFontInfo(c.lblParam[k + 10 * i]->font()).family();
     }
     return p;
 }
@@ -96,7 +95,17 @@ TEST_P(TipusMoviment, ChoosingATypeWritesItsCaptionsAndDefaults)
         SCOPED_TRACE(k);
         EXPECT_EQ(p.captions[k], QString::fromUtf16(cas.captions[k]));
         EXPECT_EQ(p.textos[k], QString::fromUtf16(cas.textos[k]));
-        EXPECT_EQ(p.fonts[k], normal());
+        EXPECT_EQ(p.fonts[k], normal);
+        // Read out as its own caption, also when that is empty (not as the frame's title).
+        QLabel *l = c.lblParam[k + 10 * i];
+        QAccessibleInterface *acc = QAccessible::queryAccessibleInterface(l);
+        ASSERT_TRUE(acc);
+        EXPECT_EQ(acc->text(QAccessible::Name), p.captions[k]);
+        // Shown whole: the text fits and no ink reaches the label's right edge.
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(p.captions[k]), l->width());
+        const QImage img = l->grab().toImage().scaled(l->size());
+        for (int y = 0; y < img.height(); ++y)
+            EXPECT_GE(qGray(img.pixel(img.width() - 1, y)), 128) << "row " << y;
     }
     const Panell altreDespres = panell(c, 1 - i);
     EXPECT_EQ(altreDespres.captions, altre.captions);
@@ -145,8 +154,8 @@ TEST_F(Panells, McuThenMruBringsBackVyAndTheNormalFont)
     EXPECT_EQ(w->c.lblParam[3]->text(), QStringLiteral("Vy"));
     EXPECT_EQ(w->c.lblParam[4]->text(), QString());
     EXPECT_EQ(w->c.txtDades[4]->text(), QString());
-    EXPECT_EQ(w->c.lblParam[3]->font().family(), normal());
-    EXPECT_EQ(w->c.lblParam[4]->font().family(), normal());
+    EXPECT_EQ(QFontInfo(w->c.lblParam[3]->font()).family(), normal);
+    EXPECT_EQ(QFontInfo(w->c.lblParam[4]->font()).family(), normal);
 }
 
 // A new type while a run goes on relabels the panel and nothing else: the run, the time and the
@@ -168,4 +177,26 @@ TEST_F(Panells, ChoosingATypeLeavesTheRunAndThePlotAlone)
     EXPECT_EQ(w->c.Timer1->Interval(), 100);
     EXPECT_FALSE(w->c.cmdComenca->isEnabled());
     EXPECT_TRUE(w->c.cmdPara->isEnabled());
+}
+
+// Ctrl+click or Ctrl+Space on the chosen row, or a click below the rows, keep one row chosen.
+TEST_F(Panells, TheListAlwaysKeepsExactlyOneRowSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QListWidget *llista = w->c.lstTipusMov[0];
+    llista->setCurrentRow(2);
+    QListWidgetItem *item = llista->item(2);
+    llista->scrollToItem(item);
+    QTest::mouseClick(llista->viewport(), Qt::LeftButton, Qt::ControlModifier,
+        llista->visualItemRect(item).center());
+    EXPECT_EQ(llista->selectedItems(), QList<QListWidgetItem *> { item });
+    llista->setFocus();
+    QTest::keyClick(llista, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(llista->selectedItems(), QList<QListWidgetItem *> { item });
+    EXPECT_EQ(w->c.lblParam[3]->text(), QStringLiteral("ω"));
+    llista->scrollToBottom();
+    QTest::mouseClick(
+        llista->viewport(), Qt::LeftButton, {}, QPoint(4, llista->viewport()->height() - 1));
+    EXPECT_EQ(llista->selectedItems().size(), 1);
+    EXPECT_EQ(llista->currentRow(), llista->row(llista->selectedItems().value(0)));
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <limits>
 
 namespace {
 
@@ -22,7 +23,7 @@ void BM_Calcula(benchmark::State &state)
         { "0", "5", "3", "4", "1", "-9,8" }, { "20", "0", "30", "0,2", "0", "" },
         { "20", "0", "15", "0", "0", "0,05" }, { "20", "35", "30", "0", "0,8", "0" }, {} };
     b.objecte(1, tipus, dades[tipus]);
-    b.model.sim.modeValors = static_cast<short>(state.range(1));
+    b.model.sim.modeValors = static_cast<ModeValors>(state.range(1));
     cmdComenca_Click(b.ctx);
     int n = 0;
     for (auto _ : state) {
@@ -48,7 +49,7 @@ struct Escena
         b.model.sim.dosObjectes = dos;
         b.model.sim.components = true;
         b.model.sim.traca = true;
-        b.model.sim.modeValors = 1;
+        b.model.sim.modeValors = ModeValors::Posicio;
         for (int i = 0; i < 2; ++i) {
             b.c.chkVelocitat[i]->setChecked(true);
             b.c.chkAcceleracio[i]->setChecked(true);
@@ -87,6 +88,43 @@ void BM_Eixos(benchmark::State &state)
         DibuixaEixos(e.x);
 }
 BENCHMARK(BM_Eixos)->Args({ 1920, 1080 })->Args({ 3840, 2160 })->Unit(benchmark::kMicrosecond);
+
+// Drawing passes of an object far outside the view (1e10 to 1e300 m) and back: clipping in
+// double precision keeps them as cheap as near ones.
+void BM_DibuixaLluny(benchmark::State &state)
+{
+    Escena e(1920, 1080, false);
+    e.b.model.sim.traca = false;
+    const double llunys[] = { 1e10, 1e20, 1e38, 1e300, 30 };
+    int n = 0;
+    for (auto _ : state) {
+        const double l = llunys[n++ % 5];
+        EstatObjecte &a = e.b.model.actual[1];
+        e.b.model.anterior[1] = a;
+        a.x = l;
+        a.y = -l;
+        a.vx = l;
+        a.vy = l;
+        Dibuixa(e.x, 1);
+    }
+}
+BENCHMARK(BM_DibuixaLluny)->Unit(benchmark::kMicrosecond);
+
+// Segments and discs with huge or non-finite coordinates on the surface itself.
+void BM_SuperficieEnorme(benchmark::State &state)
+{
+    Superficie s;
+    s.resize(1920, 1080);
+    s.Scale(-40, 120, 160, -30);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto _ : state) {
+        s.Line(1e20, 1e20, 2e20, 3e20, colors::vermell);
+        s.Line(0, 0, nan, 5, colors::vermell);
+        s.Line(0, 0, 1e15, 0, colors::vermell);
+        s.Circle(0, 0, 1e20, colors::negre);
+    }
+}
+BENCHMARK(BM_SuperficieEnorme)->Unit(benchmark::kMicrosecond);
 
 // A whole tick with two objects, all vectors, components and the trace on.
 void BM_Tick(benchmark::State &state)

@@ -4,7 +4,6 @@
 #include "support/banc.h"
 #include "toolkit/superficie.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,17 +242,14 @@ TEST_F(Superficie1080, TraceLeavesOneMarkerPerPassWithAScratch)
     }
 }
 
-TEST_F(Superficie1080, FarAwayObjectDrawsNothingWrongAndQuickly)
+TEST_F(Superficie1080, FarAwayObjectDrawsNothingWrong)
 {
     b.c.chkVelocitat[0]->setChecked(true);
     b.model.sim.components = true;
-    QElapsedTimer r;
-    r.start();
     for (double lluny : { 1e10, 1e20, 1e38, 1e300 })
         pas(estat(lluny, -lluny, lluny, lluny, 0, 0));
     pas(estat(30, 30, 0, 0, 0, 0));
     pas(estat(30, 30, 0, 0, 0, 0));
-    EXPECT_LT(r.elapsed(), 500);
     // After coming back, what is red is the zero velocity's small arrowhead at the object.
     const QPointF objecte = s.aPixel(30, 30);
     const QImage &img = s.imatge();

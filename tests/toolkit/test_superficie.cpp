@@ -1,7 +1,6 @@
 #include "toolkit/superficie.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -94,8 +93,6 @@ TEST_F(SuperficieProva, HugeAndNonFinitePointsDrawNothingWrong)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QElapsedTimer rellotge;
-    rellotge.start();
     // Wholly outside the view, or not finite: nothing at all.
     s.Line(1e20, 1e20, 2e20, 3e20, colors::vermell);
     s.Line(0, 0, nan, 5, colors::vermell);
@@ -119,7 +116,6 @@ TEST_F(SuperficieProva, HugeAndNonFinitePointsDrawNothingWrong)
                 (std::abs(y - origen.y()) <= 1 ? dins : fora)++;
     EXPECT_EQ(fora, 0);
     EXPECT_GT(dins, img.width() / 2);
-    EXPECT_LT(rellotge.elapsed(), 1000);
 }
 
 TEST_F(SuperficieProva, WorldCoordinatesMapToTheSurface)

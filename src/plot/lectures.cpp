@@ -8,19 +8,19 @@ void escriuValors(Context &x, int i)
     QLineEdit *primer = x.c.txtValors[2 * (i - 1)];
     QLineEdit *segon = x.c.txtValors[2 * (i - 1) + 1];
     switch (x.model.sim.modeValors) {
-    case 1:
+    case ModeValors::Posicio:
         primer->setText(QStringLiteral("x= ") + formata(e.x) + QStringLiteral(" m"));
         segon->setText(QStringLiteral("y= ") + formata(e.y) + QStringLiteral(" m"));
         break;
-    case 2:
+    case ModeValors::Velocitat:
         primer->setText(QStringLiteral("vx= ") + formata(e.vx) + QStringLiteral(" m/s"));
         segon->setText(QStringLiteral("vy= ") + formata(e.vy) + QStringLiteral(" m/s"));
         break;
-    case 3:
+    case ModeValors::Acceleracio:
         primer->setText(QStringLiteral("ax= ") + formata(e.ax) + QStringLiteral(" m/s2"));
         segon->setText(QStringLiteral("ay= ") + formata(e.ay) + QStringLiteral(" m/s2"));
         break;
-    default:
+    case ModeValors::Cap:
         break;
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void arma(Context &x, const QString &text, const char *variable)
+void arma(Context &x, const QString &text, VariablePausa variable)
 {
     x.c.txtPausa->setVisible(true);
     missatge(text);
@@ -24,7 +24,7 @@ void dispara(Context &x)
     botons(c, true, false, false);
     c.Timer1->setInterval(0);
     c.txtPausa->setVisible(false);
-    x.model.sim.variablePausa = "res";
+    x.model.sim.variablePausa = VariablePausa::Res;
 }
 
 // The value v is within half a step's change of p, on either side.
@@ -40,21 +40,21 @@ void mnuPausaTemps_Click(Context &x)
     arma(x,
         QStringLiteral("Escriu el valor del temps en segons per al que vols una pausa al quadre "
                        "vermell"),
-        "t");
+        VariablePausa::Temps);
 }
 
 void mnuPausaY_Click(Context &x)
 {
     arma(x,
         QStringLiteral("Escriu el valor de y en m per al que vols una pausa al quadre vermell. "),
-        "y");
+        VariablePausa::Y);
 }
 
 void mnuPausaX_Click(Context &x)
 {
     arma(x,
         QStringLiteral("Escriu el valor de x en m per al que vols una pausa al quadre vermell. "),
-        "x");
+        VariablePausa::X);
 }
 
 void mnuParaVy_Click(Context &x)
@@ -62,7 +62,7 @@ void mnuParaVy_Click(Context &x)
     arma(x,
         QStringLiteral("Escriu el valor de la component vertical de la velocitat en m/s per al "
                        "que vols una pausa al quadre vermell"),
-        "vy");
+        VariablePausa::Vy);
 }
 
 void txtPausa_Change(Context &x)
@@ -78,7 +78,7 @@ void provaPausaTemps(Context &x)
 {
     Simulacio &s = x.model.sim;
     const double p = s.valorPausa;
-    if (s.variablePausa == "t" && p - s.dt / 2 <= s.t) {
+    if (s.variablePausa == VariablePausa::Temps && p - s.dt / 2 <= s.t) {
         s.t = p;
         dispara(x);
     }
@@ -89,10 +89,10 @@ void provesPausaObjecte1(Context &x)
     Simulacio &s = x.model.sim;
     const EstatObjecte &e = x.model.actual[1];
     const double p = s.valorPausa;
-    if (s.variablePausa == "y" && dinsFinestra(e.y, std::abs(e.vy), p, s.dt))
+    if (s.variablePausa == VariablePausa::Y && dinsFinestra(e.y, std::abs(e.vy), p, s.dt))
         dispara(x);
-    if (s.variablePausa == "x" && dinsFinestra(e.x, std::abs(e.vx), p, s.dt))
+    if (s.variablePausa == VariablePausa::X && dinsFinestra(e.x, std::abs(e.vx), p, s.dt))
         dispara(x);
-    if (s.variablePausa == "vy" && dinsFinestra(e.vy, std::abs(e.ay), p, s.dt))
+    if (s.variablePausa == VariablePausa::Vy && dinsFinestra(e.vy, std::abs(e.ay), p, s.dt))
         dispara(x);
 }

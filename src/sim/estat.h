@@ -24,6 +24,12 @@ struct EstatObjecte
     bool operator==(const EstatObjecte &) const = default;
 };
 
+// The vector whose components the readouts show.
+enum class ModeValors : short { Cap = 0, Posicio = 1, Velocitat = 2, Acceleracio = 3 };
+
+// The quantity an automatic pause watches; Res when no pause is armed.
+enum class VariablePausa { Res, Temps, X, Y, Vy };
+
 // The global values of the simulation. The world edges, xEix and valorPausa are single
 // precision on purpose: the out-of-view test and the pause window depend on that rounding.
 struct Simulacio
@@ -39,9 +45,9 @@ struct Simulacio
     bool traca = false;
     bool centra = false;
     bool components = false;
-    short modeValors = 0;
+    ModeValors modeValors = ModeValors::Cap;
     float valorPausa = 0;
-    std::string variablePausa;
+    VariablePausa variablePausa = VariablePausa::Res;
 };
 
 // Everything the main window owns: the globals and the four object records.

@@ -77,7 +77,7 @@ private:
     void creaMenus();
     void ordreTabulacio();
     void connecta();
-    void valors(int mode);
+    void valors(ModeValors mode);
     void opcioDibuix();
     void engega();
 

@@ -19,7 +19,7 @@ void disposicio(FrmPrincipal &w, bool dos)
     c.FraParametres[1]->setVisible(dos);
     c.fraVisualitzacio[1]->setVisible(dos);
     c.lstTipusMov[1]->setVisible(dos);
-    if (!dos || w.model.sim.modeValors != 0) {
+    if (!dos || w.model.sim.modeValors != ModeValors::Cap) {
         c.txtValors[2]->setVisible(dos);
         c.txtValors[3]->setVisible(dos);
     }
@@ -47,13 +47,13 @@ void FrmPrincipal::mnuO2Objectes_Click()
     dosobj();
 }
 
-void FrmPrincipal::valors(int mode)
+void FrmPrincipal::valors(ModeValors mode)
 {
-    c.mnuVPosicio->setChecked(mode == 1);
-    c.mnuVVelocitat->setChecked(mode == 2);
-    c.mnuVAcceleracio->setChecked(mode == 3);
-    c.mnuVNo->setChecked(mode == 0);
-    if (mode == 0) {
+    c.mnuVPosicio->setChecked(mode == ModeValors::Posicio);
+    c.mnuVVelocitat->setChecked(mode == ModeValors::Velocitat);
+    c.mnuVAcceleracio->setChecked(mode == ModeValors::Acceleracio);
+    c.mnuVNo->setChecked(mode == ModeValors::Cap);
+    if (mode == ModeValors::Cap) {
         for (QLineEdit *e : c.txtValors)
             e->setVisible(false);
     } else {
@@ -61,27 +61,27 @@ void FrmPrincipal::valors(int mode)
         for (int n = 0; n <= fins; ++n)
             c.txtValors[n]->setVisible(true);
     }
-    model.sim.modeValors = static_cast<short>(mode);
+    model.sim.modeValors = mode;
 }
 
 void FrmPrincipal::mnuVPosicio_Click()
 {
-    valors(1);
+    valors(ModeValors::Posicio);
 }
 
 void FrmPrincipal::mnuVVelocitat_Click()
 {
-    valors(2);
+    valors(ModeValors::Velocitat);
 }
 
 void FrmPrincipal::mnuVAcceleracio_Click()
 {
-    valors(3);
+    valors(ModeValors::Acceleracio);
 }
 
 void FrmPrincipal::mnuVNo_Click()
 {
-    valors(0);
+    valors(ModeValors::Cap);
 }
 
 void FrmPrincipal::mnuComponents_Click()

@@ -20,7 +20,7 @@ const QString llarg7[7] = {
 TEST(Calcula, FailurePartWayPausesAndKeepsWhatWasAssigned)
 {
     Banc b;
-    b.model.sim.modeValors = 1;
+    b.model.sim.modeValors = ModeValors::Posicio;
     b.objecte(2, 1 /* MUA */, { "1", "2", "3", "4", "5", "6" });
     cmdComenca_Click(b.ctx);
     b.model.sim.t = 1;
@@ -152,6 +152,107 @@ TEST(Calcula, FreeMotionFollowsThePointerWithoutRestartingARun)
     EXPECT_EQ(b.model.sim.xRatoli[2], 0);
 }
 
+// Object 1's message names object 1; a bad text in object 1 pauses the run before object 2.
+TEST(Calcula, ErrorMessageNamesObjectOne)
+{
+    Banc b;
+    b.objecte(1, 0, { "0", "5", "cinc", "0" });
+    cmdComenca_Click(b.ctx);
+    b.model.sim.t = 0.1;
+    Calcula(b.ctx, 1);
+    ASSERT_EQ(b.missatges.size(), 1);
+    QStringList linies = b.missatges[0].split(QChar(13));
+    ASSERT_EQ(linies.size(), 7);
+    EXPECT_EQ(linies[0], QStringLiteral("S'ha produït un error en els càlculs per a l'objecte 1"));
+    for (int n = 1; n < 7; ++n)
+        EXPECT_EQ(linies[n], llarg7[n]) << n;
+    EXPECT_EQ(b.estat(), "paused by error");
+}
+
+// The angular-velocity check reads the leading number of the text, the law the whole text:
+// "20 rad/s" is over the limit and replaced; "14 rad/s" passes the check and fails the reading.
+TEST(Calcula, AngularVelocityCheckAndReadingDifferOnTheSameText)
+{
+    {
+        Banc b;
+        b.objecte(1, 2, { "0", "0", "10", "20 rad/s", "0", "" });
+        cmdComenca_Click(b.ctx);
+        Calcula(b.ctx, 1);
+        EXPECT_EQ(b.missatges,
+            QStringList {
+                QStringLiteral("no poden acceptar-se velocitats angulars superiors a 15 rad/s") });
+        EXPECT_EQ(b.c.txtDades[3]->text(), QStringLiteral("1"));
+        EXPECT_EQ(b.estat(), "running");
+    }
+    {
+        Banc b;
+        b.objecte(1, 2, { "0", "0", "10", "14 rad/s", "0", "" });
+        cmdComenca_Click(b.ctx);
+        Calcula(b.ctx, 1);
+        ASSERT_EQ(b.missatges.size(), 1);
+        EXPECT_TRUE(b.missatges[0].startsWith(QStringLiteral("S'ha produït un error")));
+        EXPECT_EQ(b.c.txtDades[3]->text(), QStringLiteral("14 rad/s"));
+        EXPECT_EQ(b.estat(), "paused by error");
+    }
+}
+
+// Too fast after "Continua": the check stops the run, and the start button reads "Comença".
+TEST(Calcula, AcceleratedCircularOverSpeedAfterContinuing)
+{
+    Banc b;
+    b.objecte(1, 3, { "0", "0", "10", "14", "0", "1" }); // omega = 14 + t
+    cmdComenca_Click(b.ctx);
+    cmdPausa_Click(b.ctx);
+    cmdComenca_Click(b.ctx);
+    ASSERT_EQ(b.c.cmdComenca->text(), QStringLiteral("&Continua"));
+    b.model.sim.t = 1.5;
+    Calcula(b.ctx, 1);
+    EXPECT_EQ(b.missatges,
+        QStringList { QStringLiteral(
+            "el programa no pot representar bé velocitats angulars superiors a 15 rad/s") });
+    EXPECT_EQ(b.estat(), "stopped by check");
+    EXPECT_EQ(b.c.cmdComenca->text(), QStringLiteral("&Comença"));
+}
+
+// Free motion for object 2 alone, and for both: each free object follows the pointer.
+TEST(Calcula, FreeMotionOfObjectTwoAndOfBoth)
+{
+    for (const bool tots : { false, true }) {
+        SCOPED_TRACE(tots ? "both free" : "object 2 free");
+        Banc b;
+        b.model.sim.dosObjectes = true;
+        b.model.sim.xEix = -40;
+        b.objecte(1, tots ? 5 : 0, { "0", "5", "5", "0" });
+        b.objecte(2, 5, {});
+        cmdComenca_Click(b.ctx);
+        Form_MouseMove(b.ctx, 10, 20);
+        Calcula(b.ctx, 1);
+        Calcula(b.ctx, 2);
+        EXPECT_EQ(b.model.actual[2].x, 10);
+        EXPECT_EQ(b.model.actual[2].y, 20);
+        EXPECT_EQ(b.model.sim.xRatoli[1], tots ? 10 : 0);
+        EXPECT_EQ(b.model.actual[1].x, tots ? 10 : 0);
+        EXPECT_EQ(b.model.actual[1].y, tots ? 20 : 5);
+        EXPECT_EQ(b.c.Timer1->Interval(), 250);
+        EXPECT_TRUE(b.c.txtTemps->isHidden());
+        EXPECT_TRUE(b.missatges.isEmpty());
+    }
+}
+
+// Leaving free motion shows the time readout again at the next computation.
+TEST(Calcula, TimeReadoutReturnsAfterFreeMotion)
+{
+    Banc b;
+    b.model.sim.xEix = -40;
+    b.objecte(1, 5, {});
+    cmdComenca_Click(b.ctx);
+    Calcula(b.ctx, 1);
+    ASSERT_TRUE(b.c.txtTemps->isHidden());
+    b.objecte(1, 0, { "0", "5", "5", "0" });
+    Calcula(b.ctx, 1);
+    EXPECT_FALSE(b.c.txtTemps->isHidden());
+}
+
 TEST(Lectures, EveryModeFormatsWithACommaAndItsUnit)
 {
     Banc b;
@@ -168,12 +269,20 @@ TEST(Lectures, EveryModeFormatsWithACommaAndItsUnit)
     for (short mode = 0; mode <= 3; ++mode) {
         b.c.txtValors[2]->clear();
         b.c.txtValors[3]->clear();
-        b.model.sim.modeValors = mode;
+        b.model.sim.modeValors = static_cast<ModeValors>(mode);
         escriuValors(b.ctx, 2);
         EXPECT_EQ(b.c.txtValors[2]->text().toStdString(), esperat[mode].first);
         EXPECT_EQ(b.c.txtValors[3]->text().toStdString(), esperat[mode].second);
     }
     EXPECT_TRUE(b.c.txtValors[0]->text().isEmpty()); // object 1's boxes untouched
+    // Object 1 writes its own two boxes.
+    b.model.actual[1] = e;
+    for (short mode = 1; mode <= 3; ++mode) {
+        b.model.sim.modeValors = static_cast<ModeValors>(mode);
+        escriuValors(b.ctx, 1);
+        EXPECT_EQ(b.c.txtValors[0]->text().toStdString(), esperat[mode].first);
+        EXPECT_EQ(b.c.txtValors[1]->text().toStdString(), esperat[mode].second);
+    }
     b.model.sim.t = -0.1;
     escriuTemps(b.ctx);
     EXPECT_EQ(b.c.txtTemps->text(), QStringLiteral("-0,1 s"));

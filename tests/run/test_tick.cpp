@@ -53,6 +53,14 @@ TEST(Tick, ObjectOneLeavingClearsAndStopsButIsStillDrawn)
     Timer1_Timer(b.ctx);
     EXPECT_EQ(b.estat(), "stopped");
     EXPECT_EQ(b.cls(), 1);
+    // Cleared first, then drawn: object 1's marker stands on the cleared plot.
+    const auto &f = b.g.figures;
+    const auto cls
+        = std::find_if(f.begin(), f.end(), [](const auto &x) { return x.tipus == "cls"; });
+    const auto marcador = std::find_if(f.begin(), f.end(),
+        [](const auto &x) { return x.tipus == "circle" && x.color == colors::negre && x.a > 120; });
+    ASSERT_NE(marcador, f.end());
+    EXPECT_LT(cls, marcador);
     // After the clear: the axes, object 1's marker where it is, and object 2 in the same tick.
     bool disc = false, quadrat = false;
     for (const auto &f : b.g.figures) {
@@ -141,7 +149,7 @@ TEST_F(Pausa, TimeAtTwoFiresAtTheTwentiethTick)
     EXPECT_EQ(b.c.txtTemps->text(), QStringLiteral("2,0 s"));
     EXPECT_EQ(b.estat(), "paused");
     EXPECT_TRUE(b.c.txtPausa->isHidden());
-    EXPECT_EQ(b.model.sim.variablePausa, "res");
+    EXPECT_EQ(b.model.sim.variablePausa, VariablePausa::Res);
     // Continuing goes on from 2, with no further pause.
     cmdComenca_Click(b.ctx);
     EXPECT_EQ(fins(30), -1);
@@ -199,6 +207,42 @@ TEST_F(Pausa, PositionAndVelocityWindowsIncludingARateOfZero)
     cmdComenca_Click(b.ctx);
     EXPECT_EQ(fins(60), 20);
     EXPECT_EQ(b.c.txtTemps->text(), QStringLiteral("2,0 s"));
+}
+
+TEST(PausaArma, EachItemExplainsShowsTheRedBoxAndArmsItsVariable)
+{
+    struct
+    {
+        void (*menu)(Context &);
+        const char *text;
+        VariablePausa variable;
+    } casos[] = {
+        { mnuPausaTemps_Click,
+            "Escriu el valor del temps en segons per al que vols una pausa al quadre vermell",
+            VariablePausa::Temps },
+        { mnuPausaY_Click,
+            "Escriu el valor de y en m per al que vols una pausa al quadre vermell. ",
+            VariablePausa::Y },
+        { mnuPausaX_Click,
+            "Escriu el valor de x en m per al que vols una pausa al quadre vermell. ",
+            VariablePausa::X },
+        { mnuParaVy_Click,
+            "Escriu el valor de la component vertical de la velocitat en m/s per al que vols una "
+            "pausa al quadre vermell",
+            VariablePausa::Vy },
+    };
+    for (const auto &c : casos) {
+        BancTick b;
+        bool visibleDurant = false;
+        setMissatgeria([&](const QString &t) {
+            b.missatges << t;
+            visibleDurant = !b.c.txtPausa->isHidden();
+        });
+        c.menu(b.ctx);
+        EXPECT_EQ(b.missatges, QStringList { QString::fromUtf8(c.text) });
+        EXPECT_TRUE(visibleDurant) << "the red box shows before the explanation";
+        EXPECT_EQ(b.model.sim.variablePausa, c.variable);
+    }
 }
 
 TEST_F(Pausa, PauseAndLeavingInTheSameTickEndStopped)

@@ -206,4 +206,51 @@ TEST(Llei, McuCheckComesBeforeAnyRead)
     EXPECT_EQ(mvhs.comprovacionsMCU + mvhs.excessos, 0);
 }
 
+// An independent check of every law: the velocity it reports is the rate of change of its
+// position, and the acceleration that of its velocity (central differences, step 1e-5 s).
+TEST(Llei, VelocityAndAccelerationAreTheDerivatives)
+{
+    struct
+    {
+        int tipus;
+        std::array<double, 6> slots;
+    } casos[] = {
+        { MRU, { 1, 2, 3, -4, 0, 0 } },
+        { MUA, { 1, 2, 3, -4, 0.5, -9.8 } },
+        { MUA, { -20, 80, 30, 0, 0, -9.8 } },
+        { MCU, { 20, 0, 30, 0.2, 0, 0 } },
+        { MCU, { 0, 0, 50, -0.5, 1.3, 0 } },
+        { MCUA, { 20, 0, 15, 0, 0, 0.05 } },
+        { MCUA, { 5, -3, 40, 0.7, 0.4, -0.2 } },
+        { MVHS, { 20, 35, 30, 0, 0.8, 0 } },
+        { MVHS, { 0, 0, 50, 20, 0.5, 1.1 } },
+    };
+    const double h = 1e-5;
+    auto en = [](int tipus, const std::array<double, 6> &slots, double t) {
+        EntornProva entorn;
+        for (int k = 0; k < 6; ++k)
+            entorn.slots[k] = slots[k];
+        EstatObjecte e, anterior;
+        aplicaLlei(tipus, t, e, anterior, 0, 0, entorn);
+        return e;
+    };
+    for (const auto &c : casos) {
+        for (double t : { 0.0, 0.7, 3.3, 12.1 }) {
+            SCOPED_TRACE(::testing::Message() << "type " << c.tipus << " at t = " << t);
+            const EstatObjecte ara = en(c.tipus, c.slots, t);
+            const EstatObjecte abans = en(c.tipus, c.slots, t - h);
+            const EstatObjecte despres = en(c.tipus, c.slots, t + h);
+            auto derivada = [h](double a, double b) {
+                return (b - a) / (2 * h);
+            };
+            const double tol = 1e-4
+                * (1 + std::abs(ara.vx) + std::abs(ara.vy) + std::abs(ara.ax) + std::abs(ara.ay));
+            EXPECT_NEAR(derivada(abans.x, despres.x), ara.vx, tol);
+            EXPECT_NEAR(derivada(abans.y, despres.y), ara.vy, tol);
+            EXPECT_NEAR(derivada(abans.vx, despres.vx), ara.ax, tol);
+            EXPECT_NEAR(derivada(abans.vy, despres.vy), ara.ay, tol);
+        }
+    }
+}
+
 } // namespace

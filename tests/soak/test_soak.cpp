@@ -35,7 +35,7 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
     w->mnuComponents_Click();
     ASSERT_TRUE(w->model.sim.traca);
     ASSERT_TRUE(w->model.sim.components);
-    ASSERT_EQ(w->model.sim.modeValors, 1);
+    ASSERT_EQ(w->model.sim.modeValors, ModeValors::Posicio);
 
     constexpr int bloc = 1000, blocs = 100;
     std::vector<double> cost; // microseconds per tick, per block

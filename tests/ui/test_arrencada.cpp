@@ -64,7 +64,7 @@ TEST_F(Arrencada, MainWindowWaitsHiddenBehindTheSplashWithItsInitialSettings)
     EXPECT_FALSE(s.centra);
     EXPECT_FALSE(s.components);
     EXPECT_FALSE(s.traca) << "the trace starts off, as its mark";
-    EXPECT_EQ(s.modeValors, 0);
+    EXPECT_EQ(s.modeValors, ModeValors::Cap);
     EXPECT_EQ(c.lstTipusMov[0]->currentRow(), 0);
     EXPECT_EQ(c.lstTipusMov[1]->currentRow(), 0);
 }

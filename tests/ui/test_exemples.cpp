@@ -179,7 +179,7 @@ TEST_P(Exemples, SetsUpTheLessonAndStartsTheRun)
         esperaDades(c, 1, *cas.dades2);
     EXPECT_EQ(caselles(c, 1), cas.caselles2.value_or(caselles2Abans));
 
-    EXPECT_EQ(s.modeValors, cas.modeValors);
+    EXPECT_EQ(static_cast<int>(s.modeValors), cas.modeValors);
     const std::array<bool, 4> marques = { c.mnuVPosicio->isChecked(), c.mnuVVelocitat->isChecked(),
         c.mnuVAcceleracio->isChecked(), c.mnuVNo->isChecked() };
     std::array<bool, 4> marquesEsperades {};
@@ -200,7 +200,7 @@ TEST_P(Exemples, SetsUpTheLessonAndStartsTheRun)
     EXPECT_TRUE(c.mnuOCLenta->isChecked());
     EXPECT_TRUE(s.components);
     EXPECT_TRUE(c.mnuComponents->isChecked());
-    EXPECT_EQ(s.variablePausa, "t");
+    EXPECT_EQ(s.variablePausa, VariablePausa::Temps);
     EXPECT_TRUE(c.txtPausa->isVisible());
 }
 

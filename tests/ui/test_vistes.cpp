@@ -110,7 +110,7 @@ TEST_F(Disposicio, ReadoutBoxesFollowTheLayoutAndTheChosenReadout)
         SCOPED_TRACE(p.accio);
         p.item->trigger();
         EXPECT_EQ(lecturesVisibles(c), p.visibles);
-        EXPECT_EQ(w->model.sim.modeValors, p.modeValors);
+        EXPECT_EQ(static_cast<int>(w->model.sim.modeValors), p.modeValors);
         std::array<bool, 4> marca {};
         marca[p.modeValors == 0 ? 3 : p.modeValors - 1] = true;
         EXPECT_EQ(marquesLectura(c), marca);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Builds Velotrax (release) and starts it. Installs whatever Debian packages are missing.
 set -euo pipefail
 cd "$(dirname "$0")"

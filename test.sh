@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Builds Velotrax with its tests and runs every test with ctest. Installs whatever Debian
 # packages are missing. No display is needed: the tests use Qt's offscreen platform.
 set -euo pipefail

@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // The smallest Qt Widgets program that shows a window: start-up and memory baseline.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-
-#include "ui/mesura.h"
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +10,6 @@ int main(int argc, char *argv[])
     QLabel finestra(QStringLiteral("Bare"));
     finestra.setWindowTitle(QStringLiteral("Bare"));
     finestra.resize(490, 390);
-    surtEnMostrar(app);
     finestra.show();
     return app.exec();
 }

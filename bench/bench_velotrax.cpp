@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // Costs of the computation of one object, one drawing pass and a whole tick, on real surfaces.
 #include "plot/dibuix.h"
 #include "plot/eixos.h"

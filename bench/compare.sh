@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Measures Velotrax against its floors, side by side in one run:
-#  - start-up to the first painted window and peak memory, against a bare Qt Widgets window
-#    built by the same CMake (medians of several runs, under Xvfb);
+#  - start-up as a user sees it, from launch to the first window mapped on a 1920 x 1080 Xvfb
+#    screen, watched from outside with xdotool, and peak resident memory (VmHWM) a second
+#    after that, against a bare Qt Widgets window built by the same CMake; the two programs
+#    take turns run by run, and the medians are compared;
 #  - the cost of a whole tick, against a bare QPainter loop drawing the same primitives.
 # Usage: bench/compare.sh [runs]     (default 15 runs; installs what is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-tools/dependencies.sh libbenchmark-dev xvfb xauth time
+tools/dependencies.sh libbenchmark-dev xvfb xauth xdotool
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELOTRAX_TESTS=OFF -DVELOTRAX_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target velotrax bare_window bench_velotrax >/dev/null
 
@@ -15,17 +19,22 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cat >"$out/measure.sh" <<'INNER'
 #!/usr/bin/env bash
-# Runs each program until its first window is painted; records milliseconds and peak RSS (KiB).
+# Starts each program in turn, waits for its first visible window, then reads its peak memory.
 set -euo pipefail
 runs=$1; out=$2; shift 2
-export VELOTRAX_SURT_EN_MOSTRAR=1
 for ((n = 0; n < runs; n++)); do
   for prog in "$@"; do
     name=$(basename "$prog")
     start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$out/rss" "$prog" >/dev/null 2>&1
+    "$prog" >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cat "$out/rss")" >>"$out/$name"
+    sleep 1
+    rss=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000 )) $rss" >>"$out/$name"
   done
 done
 INNER
@@ -38,12 +47,12 @@ bare_t=$(cut -d' ' -f1 "$out/bare_window" | median)
 velo_t=$(cut -d' ' -f1 "$out/velotrax" | median)
 bare_m=$(cut -d' ' -f2 "$out/bare_window" | median)
 velo_m=$(cut -d' ' -f2 "$out/velotrax" | median)
-echo "start-up to first window (median of $runs, microseconds): velotrax $velo_t, bare window $bare_t, ratio $(awk "BEGIN { printf \"%.2f\", $velo_t / $bare_t }")"
+echo "launch to first window mapped (median of $runs, microseconds): velotrax $velo_t, bare window $bare_t, ratio $(awk "BEGIN { printf \"%.2f\", $velo_t / $bare_t }")"
 echo "peak memory (median of $runs, KiB): velotrax $velo_m, bare window $bare_m, ratio $(awk "BEGIN { printf \"%.2f\", $velo_m / $bare_m }")"
 
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_velotrax --benchmark_filter='BM_Tick|BM_PintaNu' \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
   2>/dev/null | grep '_median' | tee "$out/ticks.csv" | cut -d, -f1,4 | tr -d '"'
-tick=$(grep BM_Tick "$out/ticks.csv" | cut -d, -f4)
+tick=$(grep 'BM_Tick/1920' "$out/ticks.csv" | head -n1 | cut -d, -f4)
 bare=$(grep BM_PintaNu "$out/ticks.csv" | cut -d, -f4)
 echo "tick against the bare drawing of the same primitives: ratio $(awk "BEGIN { printf \"%.2f\", $tick / $bare }")"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // The computation of one object from a movement type, six typed texts, a time and a previous
 // state: every result is finite, or the computation takes the failure path.
 #include "sim/fletxes.h"

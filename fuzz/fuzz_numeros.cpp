@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // The number rules on arbitrary bytes: the conversion gives nothing or a finite value, the
 // leading-number parse always a finite value, the formatting of any double a text.
 #include "toolkit/llenc.h"

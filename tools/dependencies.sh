@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Installs the Debian packages that building, running and testing Velotrax need, if missing.
 # Usage: tools/dependencies.sh [extra-package ...]
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libqt6test6 libgtest-dev libgmock-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
   # making the Debian package and checking it (tools/check-deb.sh)
-  dpkg-dev desktop-file-utils appstream file "$@")
+  dpkg-dev desktop-file-utils appstream file lintian man-db groff-base shared-mime-info "$@")
 
 missing=()
 for p in "${packages[@]}"; do

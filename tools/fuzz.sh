@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Builds the libFuzzer targets with clang and runs each for a while (default 60 s).
 # Usage: tools/fuzz.sh [seconds]   Run longer, e.g.: tools/fuzz.sh 3600
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Renders the PNG icons in packaging/icons/hicolor from the hand-written SVG there. Run it after
 # changing the SVG and commit the PNGs with it, so that building needs no SVG renderer.
 set -euo pipefail

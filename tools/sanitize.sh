@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Builds the whole test suite with AddressSanitizer (leak detection included) and
 # UndefinedBehaviorSanitizer, and runs it. Any report fails the run.
 set -euo pipefail

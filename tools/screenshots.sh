@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright 2026 Velotrax developers
 # Takes screenshots of the real program under Xvfb (no window manager) into docs/screenshots/:
 # the splash, the main window after start-up, and each of the three examples a few seconds into
 # its run, each example in a fresh start of the program. Installs the Debian packages it needs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 #include "toolkit/missatge.h"
 
 #include <QApplication>
@@ -72,11 +74,11 @@ std::function<void(const QString &)> setMissatgeria(std::function<void(const QSt
 
 void carregaTraduccions()
 {
-    static QTranslator *qt = nullptr;
-    if (qt)
-        return;
-    qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QLocale(QLocale::Catalan, QLocale::Spain), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    // One translator for the program's life, installed in each application object made.
+    static QTranslator qt;
+    static const bool carregat
+        = qt.load(QLocale(QLocale::Catalan, QLocale::Spain), QStringLiteral("qtbase"),
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (carregat)
+        QCoreApplication::installTranslator(&qt);
 }

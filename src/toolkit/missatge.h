@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 #pragma once
 
 #include <QString>
@@ -15,7 +17,7 @@ bool missatgeObert();
 std::function<void(const QString &)> setMissatgeria(std::function<void(const QString &)> f);
 
 // Qt's own texts (buttons of the message boxes, the text boxes' context menu) in Catalan,
-// whatever the system locale. Once, after the application object exists.
+// whatever the system locale. After each application object is made.
 void carregaTraduccions();
 
 // The character 13 that joins the lines of a message.

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 #include "ui/frm_about.h"
 
 #include "toolkit/fonts.h"
 #include "toolkit/missatge.h"
 #include "ui/disseny.h"
 #include "ui/logo.h"
+#include "velotrax/versio.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -53,8 +56,8 @@ FrmAbout::FrmAbout(QWidget *parent)
 
     lblTitle = etiqueta(this, QStringLiteral("Velotrax"), twips(1920, 240, 3885, 480),
         fontPer(QStringLiteral("Times New Roman"), 20.25, true));
-    lblVersion = etiqueta(this, QStringLiteral("Versió 1.2"), twips(1920, 1080, 3885, 225),
-        fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblVersion = etiqueta(this, QStringLiteral("Versió ") + QString::fromLatin1(versioVelotrax),
+        twips(1920, 1080, 3885, 225), fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
     lblDescription = etiqueta(this, QString(), twips(1920, 1560, 3885, 450),
         fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
     Label2 = etiqueta(this, QString(), twips(180, 2160, 1455, 600),

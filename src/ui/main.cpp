@@ -1,23 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 #include "toolkit/missatge.h"
 #include "ui/frm_principal.h"
-#include "ui/mesura.h"
+#include "ui/linia_ordres.h"
+#include "velotrax/versio.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    int codi = 0;
+    const std::optional<LiniaOrdres> ordres = llegeixLiniaOrdres(argc, argv, codi);
+    if (!ordres)
+        return codi;
+
+    std::unique_ptr<QApplication> app(creaAplicacio(argc, argv));
     QApplication::setApplicationName(QStringLiteral("Velotrax"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QString::fromLatin1(versioVelotrax));
+    // Wayland desktops tie the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cat.velotrax.Velotrax"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     carregaTraduccions();
     QIcon icona; // The desktop's icon, built in from packaging/icons.
     for (int mida : { 16, 32, 48, 256 })
         icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.Velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
-    surtEnMostrar(app);
     FrmPrincipal principal;
-    return app.exec();
+    return app->exec();
 }

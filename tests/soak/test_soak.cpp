@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // A long lesson: 100,000 ticks of "MCU vs MVHS" with the trace, the readouts and the
 // components on. Memory must settle and a tick must not grow dearer.
 #include "ui/finestra_prova.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // The real message box, not the recorder the other tests put in its place.
 #include "toolkit/missatge.h"
 

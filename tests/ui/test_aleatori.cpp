@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // Seeded random actions on the real main window: whatever a student clicks, types or resizes,
 // in any order, the window stays in one of its run states and nothing breaks.
 #include "finestra_prova.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
 // The window's layout as a user sees it: places and sizes, the colours on real pixels, the
 // typefaces that are actually drawn, and the order of the Tab key.
 #include "ui/finestra_prova.h"

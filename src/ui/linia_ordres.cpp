@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "ui/linia_ordres.h"
+
+#include "toolkit/missatge.h"
+#include "velotrax/versio.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char *const llicencia
+    = "Llicència GPLv3+: GNU GPL versió 3 o posterior <https://gnu.org/licenses/gpl.html>.\n"
+      "Això és programari lliure: el podeu modificar i redistribuir.\n"
+      "No hi ha CAP GARANTIA, en la mesura que ho permeti la llei.\n";
+
+void escriu(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
+{
+    QCoreApplication nucli(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velotrax"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(versioVelotrax));
+    carregaTraduccions();
+
+    QCommandLineParser p;
+    p.setApplicationDescription(
+        QStringLiteral("Velotrax: cinemàtica en dues dimensions. Anima un o dos objectes en un "
+                       "pla vertical i en dibuixa els vectors posició, velocitat i acceleració.\n"
+                       "Programari lliure sota la GNU GPL, versió 3 o posterior."));
+    const QCommandLineOption ajuda({ QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Mostra aquesta ajuda i surt."));
+    const QCommandLineOption versio({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Mostra la versió del programa i surt."));
+    p.addOption(ajuda);
+    p.addOption(versio);
+    p.addPositionalArgument(QStringLiteral("FITXER"),
+        QStringLiteral("Lliçó de Velotrax (.vtx) que s'obre en començar."),
+        QStringLiteral("[FITXER]"));
+
+    if (!p.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "velotrax: %s\nProveu «velotrax --help» per a més informació.\n",
+            p.errorText().toLocal8Bit().constData());
+        codi = 1;
+        return std::nullopt;
+    }
+    if (p.isSet(ajuda)) {
+        escriu(p.helpText());
+        codi = 0;
+        return std::nullopt;
+    }
+    if (p.isSet(versio)) {
+        escriu(QStringLiteral("Velotrax %1\n").arg(QString::fromLatin1(versioVelotrax)));
+        escriu(QString::fromUtf8(llicencia));
+        codi = 0;
+        return std::nullopt;
+    }
+    const QStringList posicionals = p.positionalArguments();
+    if (posicionals.size() > 1) {
+        std::fprintf(stderr,
+            "velotrax: s'esperava com a molt un fitxer\nProveu «velotrax --help» per a més "
+            "informació.\n");
+        codi = 1;
+        return std::nullopt;
+    }
+    LiniaOrdres l;
+    l.fitxer = posicionals.value(0);
+    return l;
+}
+
+namespace {
+
+bool g_arrencant = false;
+QtMessageHandler g_anterior = nullptr;
+QList<std::pair<QtMsgType, QString>> g_retinguts;
+
+// While the application object is being made, Qt's messages are held back; a fatal one
+// (no display, no platform) becomes one line in Catalan and exit code 1.
+void missatgesArrencada(QtMsgType tipus, const QMessageLogContext &context, const QString &text)
+{
+    if (!g_arrencant) {
+        g_anterior(tipus, context, text);
+        return;
+    }
+    if (tipus == QtFatalMsg) {
+        std::fputs("velotrax: no es pot obrir cap pantalla (cal un entorn gràfic)\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_retinguts.append({ tipus, text });
+}
+
+} // namespace
+
+QApplication *creaAplicacio(int &argc, char **argv)
+{
+    g_arrencant = true;
+    g_anterior = qInstallMessageHandler(missatgesArrencada);
+    auto *app = new QApplication(argc, argv);
+    g_arrencant = false;
+    for (const auto &[tipus, text] : std::as_const(g_retinguts))
+        g_anterior(tipus, QMessageLogContext(), text);
+    g_retinguts.clear();
+    return app;
+}

@@ -79,34 +79,34 @@ void marcador(Llenc &g, int i, const EstatObjecte &s, bool blanc)
     }
 }
 
-void figures(Context &x, int i, const EstatObjecte &s, bool esborra)
+void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
 {
     static constexpr Color colorDe[3] = { colors::blau, colors::vermell, colors::verdFosc };
     const int o = i - 1;
-    const QCheckBox *caixes[3] = { x.c.chkPosicio[o], x.c.chkVelocitat[o], x.c.chkAcceleracio[o] };
+    const QCheckBox *caixes[3] = { ctx.c.chkPosicio[o], ctx.c.chkVelocitat[o], ctx.c.chkAcceleracio[o] };
     for (int q = Posicio; q <= Acceleracio; ++q) {
         if (!caixes[q]->isChecked())
             continue;
         const Color col = esborra ? colors::blanc : colorDe[q];
         const Vector v = vectorDe(s, static_cast<Quin>(q));
-        figuraVector(x.llenc, v, col);
-        if (x.model.sim.components)
-            figuraComponents(x.llenc, v, col);
+        figuraVector(ctx.llenc, v, col);
+        if (ctx.model.sim.components)
+            figuraComponents(ctx.llenc, v, col);
     }
 }
 
 } // namespace
 
-void Dibuixa(Context &x, int i)
+void Dibuixa(Context &ctx, int i)
 {
-    escriuTemps(x);
-    const EstatObjecte &ant = x.model.anterior[i];
-    figures(x, i, ant, true);
-    if (!x.model.sim.traca)
-        marcador(x.llenc, i, ant, true);
+    escriuTemps(ctx);
+    const EstatObjecte &ant = ctx.model.anterior[i];
+    figures(ctx, i, ant, true);
+    if (!ctx.model.sim.traca)
+        marcador(ctx.llenc, i, ant, true);
     if (i == 1)
-        DibuixaEixos(x);
-    const EstatObjecte &act = x.model.actual[i];
-    marcador(x.llenc, i, act, false);
-    figures(x, i, act, false);
+        DibuixaEixos(ctx);
+    const EstatObjecte &act = ctx.model.actual[i];
+    marcador(ctx.llenc, i, act, false);
+    figures(ctx, i, act, false);
 }

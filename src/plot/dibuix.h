@@ -7,4 +7,4 @@
 // Brings object i's picture up to date: erases the previous picture (drawn from anterior[i])
 // in white, redraws the axes for object 1, then draws the marker and the vectors of actual[i].
 // Nothing here clears the surface.
-void Dibuixa(Context &x, int i);
+void Dibuixa(Context &ctx, int i);

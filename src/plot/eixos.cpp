@@ -2,10 +2,12 @@
 // Copyright 2026 Velotrax developers
 #include "plot/eixos.h"
 
-void AjustaEscala(Context &x)
+#include "toolkit/numeros.h"
+
+void AjustaEscala(Context &ctx)
 {
-    Simulacio &s = x.model.sim;
-    const double w = x.llenc.Width(), h = x.llenc.Height();
+    Simulacio &s = ctx.model.sim;
+    const double w = ctx.llenc.ampladaMarcFinestra(), h = ctx.llenc.alcadaMarcFinestra();
     // A window too small to have a height keeps the coordinates it had.
     if (h <= 0)
         return;
@@ -14,7 +16,7 @@ void AjustaEscala(Context &x)
     s.yMax = 120;
     s.xMax = aSimple(w * 150 / h - 80);
     if (s.centra) {
-        x.llenc.Cls();
+        ctx.llenc.Cls();
         s.yMin = -70;
         s.yMax = 70;
         s.xMin = -110;
@@ -24,13 +26,13 @@ void AjustaEscala(Context &x)
             s.xMax = aSimple(w * 140 / h - 130);
         }
     }
-    x.llenc.Scale(s.xMin, s.yMax, s.xMax, s.yMin);
+    ctx.llenc.Scale(s.xMin, s.yMax, s.xMax, s.yMin);
 }
 
-void DibuixaEixos(Context &x)
+void DibuixaEixos(Context &ctx)
 {
-    Simulacio &s = x.model.sim;
-    Llenc &g = x.llenc;
+    Simulacio &s = ctx.model.sim;
+    Llenc &g = ctx.llenc;
     s.xEix = s.dosObjectes ? s.xMin + 70 : s.xMin + 40;
     g.setForeColor(colors::negre);
     g.setDrawWidth(3);
@@ -64,11 +66,11 @@ void DibuixaEixos(Context &x)
     g.Print("y (m)");
 }
 
-void mnuOCentra_Click(Context &x)
+void mnuOCentra_Click(Context &ctx)
 {
-    x.c.mnuOCentra->setChecked(!x.c.mnuOCentra->isChecked());
-    x.model.sim.centra = !x.model.sim.centra;
-    x.llenc.Cls();
-    AjustaEscala(x);
-    DibuixaEixos(x);
+    ctx.c.mnuOCentra->setChecked(!ctx.c.mnuOCentra->isChecked());
+    ctx.model.sim.centra = !ctx.model.sim.centra;
+    ctx.llenc.Cls();
+    AjustaEscala(ctx);
+    DibuixaEixos(ctx);
 }

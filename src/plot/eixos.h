@@ -6,11 +6,11 @@
 
 // Chooses the world rectangle from the window's shape, the centred axes and the number of
 // objects, and hands it to the surface.
-void AjustaEscala(Context &x);
+void AjustaEscala(Context &ctx);
 
 // Sets xEix and draws the axes, the 10 m grid, its numbers and the two labels, over whatever
 // the surface holds.
-void DibuixaEixos(Context &x);
+void DibuixaEixos(Context &ctx);
 
 // "Centra eixos": toggles the mark and the flag, clears and redraws in the new coordinates.
-void mnuOCentra_Click(Context &x);
+void mnuOCentra_Click(Context &ctx);

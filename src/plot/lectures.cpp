@@ -4,12 +4,12 @@
 
 #include "toolkit/numeros.h"
 
-void escriuValors(Context &x, int i)
+void escriuValors(Context &ctx, int i)
 {
-    const EstatObjecte &e = x.model.actual[i];
-    QLineEdit *primer = x.c.txtValors[2 * (i - 1)];
-    QLineEdit *segon = x.c.txtValors[2 * (i - 1) + 1];
-    switch (x.model.sim.modeValors) {
+    const EstatObjecte &e = ctx.model.actual[i];
+    QLineEdit *primer = ctx.c.txtValors[2 * (i - 1)];
+    QLineEdit *segon = ctx.c.txtValors[2 * (i - 1) + 1];
+    switch (ctx.model.sim.modeValors) {
     case ModeValors::Posicio:
         primer->setText(QStringLiteral("x= ") + formata(e.x) + QStringLiteral(" m"));
         segon->setText(QStringLiteral("y= ") + formata(e.y) + QStringLiteral(" m"));
@@ -27,7 +27,7 @@ void escriuValors(Context &x, int i)
     }
 }
 
-void escriuTemps(Context &x)
+void escriuTemps(Context &ctx)
 {
-    x.c.txtTemps->setText(formata(x.model.sim.t) + QStringLiteral(" s"));
+    ctx.c.txtTemps->setText(formata(ctx.model.sim.t) + QStringLiteral(" s"));
 }

@@ -5,7 +5,7 @@
 #include "plot/controls.h"
 
 // Object i's two readout boxes, for the vector that modeValors chooses.
-void escriuValors(Context &x, int i);
+void escriuValors(Context &ctx, int i);
 
 // The time readout.
-void escriuTemps(Context &x);
+void escriuTemps(Context &ctx);

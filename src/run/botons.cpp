@@ -7,48 +7,43 @@
 
 // A click queued by an access key can arrive after its button was disabled: a disabled button
 // does nothing.
-void cmdComenca_Click(Context &x)
+void cmdComenca_Click(Context &ctx)
 {
-    if (!x.c.cmdComenca->isEnabled())
+    if (!ctx.c.cmdComenca->isEnabled())
         return;
-    botons(x.c, false, true, true);
-    x.c.Timer1->setInterval(100);
-    if (x.c.cmdComenca->text() == textComenca) {
-        x.model.sim.t = 0;
-        x.llenc.Cls();
+    posaEstatExecucio(ctx.c, EstatExecucio::EnMarxa);
+    if (ctx.c.cmdComenca->text() == textComenca) {
+        ctx.model.sim.t = 0;
+        ctx.llenc.Cls();
     }
 }
 
-void cmdPausa_Click(Context &x)
+void cmdPausa_Click(Context &ctx)
 {
-    if (!x.c.cmdPausa->isEnabled())
+    if (!ctx.c.cmdPausa->isEnabled())
         return;
-    x.c.cmdComenca->setText(textContinua);
-    botons(x.c, true, false, false);
-    x.c.Timer1->setInterval(0);
+    posaEstatExecucio(ctx.c, EstatExecucio::Pausat);
 }
 
-void cmdPara_Click(Context &x)
+void cmdPara_Click(Context &ctx)
 {
-    if (!x.c.cmdPara->isEnabled())
+    if (!ctx.c.cmdPara->isEnabled())
         return;
-    x.c.Timer1->setInterval(0);
-    x.c.cmdComenca->setText(textComenca);
-    botons(x.c, true, false, false);
+    posaEstatExecucio(ctx.c, EstatExecucio::Aturat);
 }
 
-void mnuOCLenta_Click(Context &x)
+void mnuOCLenta_Click(Context &ctx)
 {
-    QAction *a = x.c.mnuOCLenta;
+    QAction *a = ctx.c.mnuOCLenta;
     a->setChecked(!a->isChecked());
     if (a->isChecked())
-        x.model.sim.dt = x.model.sim.dt / 10;
+        ctx.model.sim.dt = ctx.model.sim.dt / 10;
     else
-        x.model.sim.dt = x.model.sim.dt * 10;
+        ctx.model.sim.dt = ctx.model.sim.dt * 10;
 }
 
-void mnuOTInvertit_Click(Context &x)
+void mnuOTInvertit_Click(Context &ctx)
 {
-    x.model.sim.dt = -x.model.sim.dt;
-    x.c.mnuOTInvertit->setChecked(!x.c.mnuOTInvertit->isChecked());
+    ctx.model.sim.dt = -ctx.model.sim.dt;
+    ctx.c.mnuOTInvertit->setChecked(!ctx.c.mnuOTInvertit->isChecked());
 }

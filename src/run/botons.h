@@ -5,10 +5,10 @@
 #include "plot/controls.h"
 
 // The run buttons: "&Comença" starts from t = 0 on a cleared plot, "&Continua" goes on.
-void cmdComenca_Click(Context &x);
-void cmdPausa_Click(Context &x);
-void cmdPara_Click(Context &x);
+void cmdComenca_Click(Context &ctx);
+void cmdPausa_Click(Context &ctx);
+void cmdPara_Click(Context &ctx);
 
 // Slow motion divides the step by ten; inverted time changes its sign.
-void mnuOCLenta_Click(Context &x);
-void mnuOTInvertit_Click(Context &x);
+void mnuOCLenta_Click(Context &ctx);
+void mnuOTInvertit_Click(Context &ctx);

@@ -42,8 +42,8 @@ QString missatgeError(int i)
 class EntornFinestra : public EntornLlei
 {
 public:
-    EntornFinestra(Context &x, int i)
-        : m_x(x)
+    EntornFinestra(Context &ctx, int i)
+        : m_ctx(ctx)
         , m_i(i)
     { }
 
@@ -70,56 +70,52 @@ public:
     void excesMCUA() override
     {
         missatge(missatgeMCUA[m_i - 1]);
-        Controls &c = m_x.c;
-        c.cmdComenca->setText(textComenca);
-        botons(c, true, false, true);
-        c.Timer1->setInterval(0);
+        Controls &c = m_ctx.c;
+        posaEstatExecucio(c, EstatExecucio::AturatPerComprovacio);
     }
 
     void modeLliure() override
     {
-        m_x.c.txtTemps->setVisible(false);
+        m_ctx.c.txtTemps->setVisible(false);
         // The pointer sets the pace of a run under way; it never restarts a stopped one.
-        if (m_x.c.Timer1->Interval() != 0)
-            m_x.c.Timer1->setInterval(250);
+        if (m_ctx.c.Timer1->Interval() != 0)
+            m_ctx.c.Timer1->setInterval(250);
     }
 
 private:
-    QLineEdit *caixa(int k) const { return m_x.c.txtDades[k + 10 * (m_i - 1)]; }
+    QLineEdit *caixa(int k) const { return m_ctx.c.txtDades[k + 10 * (m_i - 1)]; }
 
-    Context &m_x;
+    Context &m_ctx;
     int m_i;
     std::optional<double> m_valors[6];
 };
 
 } // namespace
 
-void Calcula(Context &x, int i)
+void Calcula(Context &ctx, int i)
 {
-    Model &m = x.model;
+    Model &m = ctx.model;
     try {
         m.anterior[i] = m.actual[i];
-        x.c.txtTemps->setVisible(true);
-        EntornFinestra entorn(x, i);
-        aplicaLlei(x.c.lstTipusMov[i - 1]->currentRow(), m.sim.t, m.actual[i], m.anterior[i],
+        ctx.c.txtTemps->setVisible(true);
+        EntornFinestra entorn(ctx, i);
+        aplicaLlei(ctx.c.lstTipusMov[i - 1]->currentRow(), m.sim.t, m.actual[i], m.anterior[i],
             m.sim.xRatoli[i], m.sim.yRatoli[i], entorn);
         calculaFletxes(m.actual[i], m.sim.pi);
-        escriuValors(x, i);
+        escriuValors(ctx, i);
     } catch (const ErrorCalcul &) {
         missatge(missatgeError(i));
-        x.c.cmdComenca->setText(textContinua);
-        botons(x.c, true, false, true);
-        x.c.Timer1->setInterval(0);
+        posaEstatExecucio(ctx.c, EstatExecucio::PausatPerError);
     }
 }
 
-void Form_MouseMove(Context &x, float xmouse, float ymouse)
+void Form_MouseMove(Context &ctx, float xmouse, float ymouse)
 {
-    Simulacio &s = x.model.sim;
+    Simulacio &s = ctx.model.sim;
     if (!(xmouse > s.xEix))
         return;
     for (int i = 1; i <= 2; ++i) {
-        if (x.c.lstTipusMov[i - 1]->currentRow() == Lliure) {
+        if (ctx.c.lstTipusMov[i - 1]->currentRow() == Lliure) {
             s.xRatoli[i] = xmouse;
             s.yRatoli[i] = ymouse;
         }

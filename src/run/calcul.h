@@ -8,7 +8,7 @@
 // law of the chosen movement type to the typed constants, then the arrowheads and readouts.
 // A constant that cannot be read, or a value that overflows, ends the computation with the
 // error message and leaves the run paused; the tick goes on either way.
-void Calcula(Context &x, int i);
+void Calcula(Context &ctx, int i);
 
 // Stores the pointer for each object in free motion while it is right of the plot's left edge.
-void Form_MouseMove(Context &x, float xmouse, float ymouse);
+void Form_MouseMove(Context &ctx, float xmouse, float ymouse);

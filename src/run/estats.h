@@ -5,14 +5,27 @@
 #include "plot/controls.h"
 
 #include <QString>
+#include <optional>
 
 inline const QString textComenca = QStringLiteral("&Comença");
 inline const QString textContinua = QStringLiteral("&Continua");
 
-// The three run buttons' enabled states, in the order the handlers set them.
-inline void botons(Controls &c, bool comenca, bool pausa, bool para)
-{
-    c.cmdPausa->setEnabled(pausa);
-    c.cmdPara->setEnabled(para);
-    c.cmdComenca->setEnabled(comenca);
-}
+// The run states, as the run buttons, the start button's caption and the timer show them:
+//
+//   state                  caption     Comença  Pausa  Para  timer
+//   Aturat                 &Comença    on       off    off   0
+//   EnMarxa                as it was   off      on     on    100 (250 in free motion)
+//   Pausat                 &Continua   on       off    off   0
+//   AturatPerComprovacio   &Comença    on       off    on    0     (angular speed too high)
+//   PausatPerError         &Continua   on       off    on    0     (a box could not be read)
+enum class EstatExecucio { Aturat, EnMarxa, Pausat, AturatPerComprovacio, PausatPerError };
+
+// Puts the controls into a state: the caption, then the buttons, then the timer.
+void posaEstatExecucio(Controls &c, EstatExecucio e);
+
+// The state the controls show; nothing when they show none of the five.
+std::optional<EstatExecucio> estatExecucio(const Controls &c);
+
+// A name for messages and tests: "stopped", "running", "paused", "stopped by check",
+// "paused by error".
+const char *nomEstat(EstatExecucio e);

@@ -12,21 +12,19 @@
 
 namespace {
 
-void arma(Context &x, const QString &text, VariablePausa variable)
+void arma(Context &ctx, const QString &text, VariablePausa variable)
 {
-    x.c.txtPausa->setVisible(true);
+    ctx.c.txtPausa->setVisible(true);
     missatge(text);
-    x.model.sim.variablePausa = variable;
+    ctx.model.sim.variablePausa = variable;
 }
 
-void dispara(Context &x)
+void dispara(Context &ctx)
 {
-    Controls &c = x.c;
-    c.cmdComenca->setText(textContinua);
-    botons(c, true, false, false);
-    c.Timer1->setInterval(0);
+    Controls &c = ctx.c;
+    posaEstatExecucio(c, EstatExecucio::Pausat);
     c.txtPausa->setVisible(false);
-    x.model.sim.variablePausa = VariablePausa::Res;
+    ctx.model.sim.variablePausa = VariablePausa::Res;
 }
 
 // The value v is within half a step's change of p, on either side.
@@ -37,64 +35,64 @@ bool dinsFinestra(double v, double ritme, double p, double dt)
 
 } // namespace
 
-void mnuPausaTemps_Click(Context &x)
+void mnuPausaTemps_Click(Context &ctx)
 {
-    arma(x,
+    arma(ctx,
         QStringLiteral("Escriu el valor del temps en segons per al que vols una pausa al quadre "
                        "vermell"),
         VariablePausa::Temps);
 }
 
-void mnuPausaY_Click(Context &x)
+void mnuPausaY_Click(Context &ctx)
 {
-    arma(x,
+    arma(ctx,
         QStringLiteral("Escriu el valor de y en m per al que vols una pausa al quadre vermell. "),
         VariablePausa::Y);
 }
 
-void mnuPausaX_Click(Context &x)
+void mnuPausaX_Click(Context &ctx)
 {
-    arma(x,
+    arma(ctx,
         QStringLiteral("Escriu el valor de x en m per al que vols una pausa al quadre vermell. "),
         VariablePausa::X);
 }
 
-void mnuParaVy_Click(Context &x)
+void mnuParaVy_Click(Context &ctx)
 {
-    arma(x,
+    arma(ctx,
         QStringLiteral("Escriu el valor de la component vertical de la velocitat en m/s per al "
                        "que vols una pausa al quadre vermell"),
         VariablePausa::Vy);
 }
 
-void txtPausa_Change(Context &x)
+void txtPausa_Change(Context &ctx)
 {
     // A value beyond the single range stays the largest one of its sign: an infinite pause
     // time would carry the simulated time to infinity.
     constexpr double maxim = std::numeric_limits<float>::max();
-    x.model.sim.valorPausa
-        = static_cast<float>(std::clamp(nombreInicial(x.c.txtPausa->text()), -maxim, maxim));
+    ctx.model.sim.valorPausa
+        = static_cast<float>(std::clamp(nombreInicial(ctx.c.txtPausa->text()), -maxim, maxim));
 }
 
-void provaPausaTemps(Context &x)
+void provaPausaTemps(Context &ctx)
 {
-    Simulacio &s = x.model.sim;
+    Simulacio &s = ctx.model.sim;
     const double p = s.valorPausa;
     if (s.variablePausa == VariablePausa::Temps && p - s.dt / 2 <= s.t) {
         s.t = p;
-        dispara(x);
+        dispara(ctx);
     }
 }
 
-void provesPausaObjecte1(Context &x)
+void provesPausaObjecte1(Context &ctx)
 {
-    Simulacio &s = x.model.sim;
-    const EstatObjecte &e = x.model.actual[1];
+    Simulacio &s = ctx.model.sim;
+    const EstatObjecte &e = ctx.model.actual[1];
     const double p = s.valorPausa;
     if (s.variablePausa == VariablePausa::Y && dinsFinestra(e.y, std::abs(e.vy), p, s.dt))
-        dispara(x);
+        dispara(ctx);
     if (s.variablePausa == VariablePausa::X && dinsFinestra(e.x, std::abs(e.vx), p, s.dt))
-        dispara(x);
+        dispara(ctx);
     if (s.variablePausa == VariablePausa::Vy && dinsFinestra(e.vy, std::abs(e.ay), p, s.dt))
-        dispara(x);
+        dispara(ctx);
 }

@@ -5,15 +5,15 @@
 #include "plot/controls.h"
 
 // Arming an automatic pause: shows the red box, explains, then watches the quantity.
-void mnuPausaTemps_Click(Context &x);
-void mnuPausaY_Click(Context &x);
-void mnuPausaX_Click(Context &x);
-void mnuParaVy_Click(Context &x);
+void mnuPausaTemps_Click(Context &ctx);
+void mnuPausaY_Click(Context &ctx);
+void mnuPausaX_Click(Context &ctx);
+void mnuParaVy_Click(Context &ctx);
 
 // Reads the pause value from the red box, by its leading number.
-void txtPausa_Change(Context &x);
+void txtPausa_Change(Context &ctx);
 
 // The tick's tests: the time test right after t advances, the y, x and vy tests of object 1
 // right after its computation. A test that fires pauses the run and disarms the pause.
-void provaPausaTemps(Context &x);
-void provesPausaObjecte1(Context &x);
+void provaPausaTemps(Context &ctx);
+void provesPausaObjecte1(Context &ctx);

@@ -16,31 +16,29 @@ bool dinsVista(const Simulacio &s, const EstatObjecte &e)
 
 namespace {
 
-void acaba(Context &x, bool esborra)
+void acaba(Context &ctx, bool esborra)
 {
-    x.c.Timer1->setInterval(0);
+    posaEstatExecucio(ctx.c, EstatExecucio::Aturat);
     if (esborra)
-        x.llenc.Cls();
-    x.c.cmdComenca->setText(textComenca);
-    botons(x.c, true, false, false);
+        ctx.llenc.Cls();
 }
 
 } // namespace
 
-void Timer1_Timer(Context &x)
+void Timer1_Timer(Context &ctx)
 {
-    Model &m = x.model;
+    Model &m = ctx.model;
     m.sim.t = m.sim.t + m.sim.dt;
-    provaPausaTemps(x);
-    Calcula(x, 1);
-    provesPausaObjecte1(x);
+    provaPausaTemps(ctx);
+    Calcula(ctx, 1);
+    provesPausaObjecte1(ctx);
     if (!dinsVista(m.sim, m.actual[1]))
-        acaba(x, true);
-    Dibuixa(x, 1);
+        acaba(ctx, true);
+    Dibuixa(ctx, 1);
     if (!m.sim.dosObjectes)
         return;
-    Calcula(x, 2);
+    Calcula(ctx, 2);
     if (!dinsVista(m.sim, m.actual[2]))
-        acaba(x, false);
-    Dibuixa(x, 2);
+        acaba(ctx, false);
+    Dibuixa(ctx, 2);
 }

@@ -11,4 +11,4 @@ bool dinsVista(const Simulacio &s, const EstatObjecte &e);
 
 // One animation tick: advance t, test the pauses, compute and draw object 1 and, with two
 // objects, object 2, and end the run when an object has left the plot area.
-void Timer1_Timer(Context &x);
+void Timer1_Timer(Context &ctx);

@@ -29,9 +29,10 @@ class Llenc
 public:
     virtual ~Llenc() = default;
 
-    // The window's outer size, whose ratio shapes the world coordinates.
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
+    // The size of the whole window's frame (not of the drawing surface), whose ratio shapes the
+    // world coordinates.
+    virtual int ampladaMarcFinestra() const = 0;
+    virtual int alcadaMarcFinestra() const = 0;
 
     // (x1, y1) becomes the top-left corner and (x2, y2) the bottom-right. Does not clear.
     virtual void Scale(double x1, double y1, double x2, double y2) = 0;
@@ -58,7 +59,3 @@ public:
     // Writes the text in ForeColor with its top-left at the current position.
     virtual void Print(const std::string &text) = 0;
 };
-
-// How a number is printed on the surface: a leading blank when it is not negative and a
-// trailing blank after it ("-40 ", " 0 ", " 12,5 ").
-std::string textNombre(double v);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 // The numbers the user types are read with the Catalan convention whatever the system locale:
 // a decimal comma, also a decimal point, optional exponent, no thousands separators, blanks
@@ -17,3 +18,7 @@ double nombreInicial(const QString &text);
 // The "##0.0" pattern: one decimal, rounded half away from zero, a decimal comma and no
 // thousands separator ("5,5", "-0,3", "1234,6").
 QString formata(double v);
+
+// How a number is printed on the plot: a leading blank when it is not negative and a trailing
+// blank after it ("-40 ", " 0 ", " 12,5 ").
+std::string textNombre(double v);

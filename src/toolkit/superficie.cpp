@@ -77,11 +77,11 @@ Superficie::Superficie(QWidget *parent)
     novaImatge();
 }
 
-int Superficie::Width() const
+int Superficie::ampladaMarcFinestra() const
 {
     return window()->frameGeometry().width();
 }
-int Superficie::Height() const
+int Superficie::alcadaMarcFinestra() const
 {
     return window()->frameGeometry().height();
 }

@@ -19,8 +19,8 @@ class Superficie : public QWidget, public Llenc
 public:
     explicit Superficie(QWidget *parent = nullptr);
 
-    int Width() const override;
-    int Height() const override;
+    int ampladaMarcFinestra() const override;
+    int alcadaMarcFinestra() const override;
     void Scale(double x1, double y1, double x2, double y2) override;
     void Cls() override;
     using Llenc::Line;

@@ -19,8 +19,7 @@ void escriu(Controls &c, int objecte, std::initializer_list<const char16_t *> te
 // The run starts as the start button starts it, without touching the button's caption.
 void FrmPrincipal::engega()
 {
-    botons(c, false, true, true);
-    c.Timer1->setInterval(100);
+    posaEstatExecucio(c, EstatExecucio::EnMarxa);
 }
 
 void FrmPrincipal::mnuExMRU_Click()

@@ -9,23 +9,40 @@
 
 namespace {
 
-// Puts the controls in one of the five run states.
+const EstatExecucio estats[] = { EstatExecucio::Aturat, EstatExecucio::EnMarxa,
+    EstatExecucio::Pausat, EstatExecucio::AturatPerComprovacio, EstatExecucio::PausatPerError };
+
+// Puts the controls in one of the five run states, by its name.
 void posaEstat(Banc &b, const std::string &estat)
 {
-    cmdPara_Click(b.ctx);
-    if (estat == "running") {
-        cmdComenca_Click(b.ctx);
-    } else if (estat == "paused") {
-        cmdComenca_Click(b.ctx);
-        cmdPausa_Click(b.ctx);
-    } else if (estat == "stopped by check" || estat == "paused by error") {
-        b.c.cmdComenca->setText(
-            estat == "stopped by check" ? QStringLiteral("&Comença") : QStringLiteral("&Continua"));
-        b.c.cmdComenca->setEnabled(true);
-        b.c.cmdPausa->setEnabled(false);
-        b.c.cmdPara->setEnabled(true);
-    }
+    for (EstatExecucio e : estats)
+        if (estat == nomEstat(e))
+            posaEstatExecucio(b.c, e);
     ASSERT_EQ(b.estat(), estat);
+}
+
+// Every state read back as it was put, from every other; running keeps the caption it finds.
+TEST(Estat, EachStateReadsBackFromAnyOther)
+{
+    for (EstatExecucio des : estats) {
+        for (EstatExecucio a : estats) {
+            Banc b;
+            posaEstatExecucio(b.c, des);
+            const QString caption = b.c.cmdComenca->text();
+            posaEstatExecucio(b.c, a);
+            EXPECT_EQ(estatExecucio(b.c), a) << nomEstat(des) << " -> " << nomEstat(a);
+            if (a == EstatExecucio::EnMarxa) {
+                EXPECT_EQ(b.c.cmdComenca->text(), caption);
+            }
+        }
+    }
+    // Controls that show none of the five.
+    Banc b;
+    b.c.cmdPausa->setEnabled(true);
+    EXPECT_EQ(estatExecucio(b.c), std::nullopt);
+    posaEstatExecucio(b.c, EstatExecucio::Aturat);
+    b.c.cmdComenca->setText(QStringLiteral("Comença"));
+    EXPECT_EQ(estatExecucio(b.c), std::nullopt);
 }
 
 struct Transicio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plot/controls.h"
+#include "run/estats.h"
 #include "support/gravadora.h"
 #include "toolkit/missatge.h"
 #include "toolkit/temporitzador.h"
@@ -70,20 +71,11 @@ struct Banc
             c.txtDades[k + 10 * (i - 1)]->setText(k < dades.size() ? dades[k] : QString());
     }
 
-    // The five run states, as the buttons and the timer show them.
+    // The run state the controls show, by name.
     std::string estat() const
     {
-        const bool com = c.cmdComenca->isEnabled(), pau = c.cmdPausa->isEnabled(),
-                   par = c.cmdPara->isEnabled();
-        const bool comenca = c.cmdComenca->text() == QStringLiteral("&Comença");
-        const int iv = c.Timer1->Interval();
-        if (!com && pau && par && iv != 0)
-            return "running";
-        if (com && !pau && !par && iv == 0)
-            return comenca ? "stopped" : "paused";
-        if (com && !pau && par && iv == 0)
-            return comenca ? "stopped by check" : "paused by error";
-        return "inconsistent";
+        const std::optional<EstatExecucio> e = estatExecucio(c);
+        return e ? nomEstat(*e) : "inconsistent";
     }
 
 private:

@@ -41,8 +41,8 @@ public:
     int amplada = 800, alcada = 600;
     std::vector<Figura> figures;
 
-    int Width() const override { return amplada; }
-    int Height() const override { return alcada; }
+    int ampladaMarcFinestra() const override { return amplada; }
+    int alcadaMarcFinestra() const override { return alcada; }
     void Scale(double x1, double y1, double x2, double y2) override
     {
         figures.push_back(fig("scale", x1, y1, x2, y2));

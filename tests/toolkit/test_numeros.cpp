@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-#include "toolkit/llenc.h"
 #include "toolkit/numeros.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 // in any order, the window stays in one of its run states and nothing breaks.
 #include "finestra_prova.h"
 #include "run/botons.h"
+#include "run/estats.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,17 +46,11 @@ protected:
     // The run state the controls show, or an empty text when they show none of the five.
     std::string estat() const
     {
-        const Controls &c = w->c;
-        const bool com = c.cmdComenca->isEnabled(), pau = c.cmdPausa->isEnabled(),
-                   par = c.cmdPara->isEnabled();
-        const bool comenca = c.cmdComenca->text() == QStringLiteral("&Comença");
-        const bool continua = c.cmdComenca->text() == QStringLiteral("&Continua");
-        const int iv = c.Timer1->Interval();
-        if (!com && pau && par && (iv == 100 || iv == 250) && (comenca || continua))
-            return "running";
-        if (com && !pau && iv == 0 && (comenca || continua))
-            return par ? "after a check" : "stopped or paused";
-        return {};
+        const std::optional<EstatExecucio> e = estatExecucio(w->c);
+        const int iv = w->c.Timer1->Interval();
+        if (!e || (*e == EstatExecucio::EnMarxa && iv != 100 && iv != 250))
+            return {};
+        return nomEstat(*e);
     }
 
     std::vector<QAction *> menus() const

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dades, std::size_t mid
     EstatObjecte actual = anterior;
     const double pi = 4 * std::atan(1.0);
     try {
-        aplicaLlei(tipus, t, actual, anterior, xr, yr, entorn);
+        if (const auto tipusMov = tipusDeFila(tipus))
+            aplicaLlei(*tipusMov, t, actual, anterior, xr, yr, entorn);
         calculaFletxes(actual, pi);
     } catch (const ErrorCalcul &) {
         // The failure path keeps what was assigned: still finite.

@@ -99,8 +99,10 @@ void Calcula(Context &ctx, int i)
         m.anterior[i] = m.actual[i];
         ctx.c.txtTemps->setVisible(true);
         EntornFinestra entorn(ctx, i);
-        aplicaLlei(ctx.c.lstTipusMov[i - 1]->currentRow(), m.sim.t, m.actual[i], m.anterior[i],
-            m.sim.xRatoli[i], m.sim.yRatoli[i], entorn);
+        // With no type chosen nothing is assigned.
+        if (const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow()))
+            aplicaLlei(*tipus, m.sim.t, m.actual[i], m.anterior[i], m.sim.xRatoli[i],
+                m.sim.yRatoli[i], entorn);
         calculaFletxes(m.actual[i], m.sim.pi);
         escriuValors(ctx, i);
     } catch (const ErrorCalcul &) {
@@ -115,7 +117,7 @@ void Form_MouseMove(Context &ctx, float xmouse, float ymouse)
     if (!(xmouse > s.xEix))
         return;
     for (int i = 1; i <= 2; ++i) {
-        if (ctx.c.lstTipusMov[i - 1]->currentRow() == Lliure) {
+        if (tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow()) == Lliure) {
             s.xRatoli[i] = xmouse;
             s.yRatoli[i] = ymouse;
         }

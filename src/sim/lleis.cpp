@@ -83,7 +83,7 @@ void lleiLliure(EstatObjecte &e, const EstatObjecte &ant, double xr, double yr, 
 
 } // namespace
 
-void aplicaLlei(int tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
+void aplicaLlei(TipusMoviment tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
     double xRatoli, double yRatoli, EntornLlei &entorn)
 {
     switch (tipus) {
@@ -99,7 +99,5 @@ void aplicaLlei(int tipus, double t, EstatObjecte &actual, const EstatObjecte &a
         return lleiMVHS(t, actual, entorn);
     case Lliure:
         return lleiLliure(actual, anterior, xRatoli, yRatoli, entorn);
-    default:
-        return;
     }
 }

@@ -5,6 +5,7 @@
 #include "sim/estat.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 // Raised when a parameter cannot be read or a value overflows; the computation of the object
@@ -22,7 +23,16 @@ inline double finit(double v)
     return v;
 }
 
+// The movement types, in the order of the window's lists.
 enum TipusMoviment : int { MRU = 0, MUA = 1, MCU = 2, MCUA = 3, MVHS = 4, Lliure = 5 };
+
+// The type a list row stands for; a row outside the list (none chosen) is no type.
+inline std::optional<TipusMoviment> tipusDeFila(int fila)
+{
+    if (fila < MRU || fila > Lliure)
+        return std::nullopt;
+    return static_cast<TipusMoviment>(fila);
+}
 
 // The angular velocity above which circular motion can no longer be drawn faithfully.
 constexpr double limitVelocitatAngular = 15.0;
@@ -44,6 +54,5 @@ struct EntornLlei
 // Applies the law of `tipus` at time t to `actual`, assigning x, y, vx, vy, ax, ay in that
 // order; a failure part-way leaves exactly the fields already assigned. `anterior` is the state
 // drawn last and (xRatoli, yRatoli) the stored pointer, both for the free motion.
-// An unknown type assigns nothing.
-void aplicaLlei(int tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
+void aplicaLlei(TipusMoviment tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
     double xRatoli, double yRatoli, EntornLlei &entorn);

@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #include "ui/frm_principal.h"
 
+#include "sim/lleis.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -46,10 +47,10 @@ void FrmPrincipal::lstTipusMov_Click(int i)
     const QFont normal = fontPer(QStringLiteral("MS Sans Serif"));
     c.lblParam[3 + 10 * i]->setFont(normal);
     c.lblParam[4 + 10 * i]->setFont(normal);
-    const int fila = c.lstTipusMov[i]->currentRow();
-    if (fila < 0 || fila > 5)
+    const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
+    if (!tipusMov)
         return;
-    const Tipus &t = tipus[fila];
+    const Tipus &t = tipus[*tipusMov];
     for (int k = 0; k < 6; ++k)
         c.lblParam[k + 10 * i]->setText(QString::fromUtf16(t.captions[k]));
     for (const Valor &v : t.valors) {

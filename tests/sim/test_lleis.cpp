@@ -56,7 +56,7 @@ TEST_P(Llei, ValuesWorkedOutByHand)
     for (int k = 0; k < 6; ++k)
         en.slots[k] = c.slots[k];
     EstatObjecte e, ant;
-    aplicaLlei(c.tipus, c.t, e, ant, 0, 0, en);
+    aplicaLlei(static_cast<TipusMoviment>(c.tipus), c.t, e, ant, 0, 0, en);
     const double got[6] = { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
     for (int n = 0; n < 6; ++n)
         EXPECT_NEAR(got[n], c.esperat[n], 1e-9) << "field " << n;
@@ -117,7 +117,9 @@ TEST(Llei, UnreadSlotsMayBeAnything)
         for (int k : c.buits)
             en.slots[k].reset();
         EstatObjecte e;
-        EXPECT_NO_THROW(aplicaLlei(c.tipus, 1, e, EstatObjecte {}, 0, 0, en)) << c.tipus;
+        EXPECT_NO_THROW(
+            aplicaLlei(static_cast<TipusMoviment>(c.tipus), 1, e, EstatObjecte {}, 0, 0, en))
+            << c.tipus;
     }
 }
 
@@ -162,7 +164,9 @@ TEST(Llei, OverflowIsAFailure)
         for (int k = 0; k < 6; ++k)
             en.slots[k] = c.slots[k];
         EstatObjecte e;
-        EXPECT_THROW(aplicaLlei(c.tipus, c.t, e, EstatObjecte {}, 0, 0, en), ErrorCalcul)
+        EXPECT_THROW(
+            aplicaLlei(static_cast<TipusMoviment>(c.tipus), c.t, e, EstatObjecte {}, 0, 0, en),
+            ErrorCalcul)
             << c.tipus;
         for (double v : { e.x, e.y, e.vx, e.vy, e.ax, e.ay })
             EXPECT_TRUE(std::isfinite(v));
@@ -233,7 +237,7 @@ TEST(Llei, VelocityAndAccelerationAreTheDerivatives)
         for (int k = 0; k < 6; ++k)
             entorn.slots[k] = slots[k];
         EstatObjecte e, anterior;
-        aplicaLlei(tipus, t, e, anterior, 0, 0, entorn);
+        aplicaLlei(static_cast<TipusMoviment>(tipus), t, e, anterior, 0, 0, entorn);
         return e;
     };
     for (const auto &c : casos) {

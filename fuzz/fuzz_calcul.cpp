@@ -2,9 +2,8 @@
 // Copyright 2026 Velotrax developers
 // The computation of one object from a movement type, six typed texts, a time and a previous
 // state: every result is finite, or the computation takes the failure path.
+#include "run/lector.h"
 #include "sim/fletxes.h"
-#include "sim/lleis.h"
-#include "toolkit/numeros.h"
 
 #include <QStringList>
 #include <cmath>
@@ -15,23 +14,23 @@
 
 namespace {
 
-struct Entorn : EntornLlei
+// The program's own reader over the fuzzed texts; the messages and run state of the window
+// play no part in what is computed.
+class Entorn : public LectorParametres
 {
+public:
     QStringList textos;
-    double slot(int k) override
-    {
-        const std::optional<double> v = convertNombre(textos.value(k));
-        if (!v)
-            throw ErrorCalcul("dada");
-        return *v;
-    }
-    void comprovaMCU() override
-    {
-        if (std::abs(nombreInicial(textos.value(3))) > limitVelocitatAngular)
-            textos[3] = QStringLiteral("1");
-    }
     void excesMCUA() override { }
     void modeLliure() override { }
+
+protected:
+    QString text(int k) const override { return textos.value(k); }
+    void posaText(int k, const QString &t) override
+    {
+        if (k < textos.size())
+            textos[k] = t;
+    }
+    void avisMCU() override { }
 };
 
 double llegeix(const std::uint8_t *&p, const std::uint8_t *fi)

@@ -4,15 +4,13 @@
 
 #include "plot/lectures.h"
 #include "run/estats.h"
+#include "run/lector.h"
 #include "sim/fletxes.h"
 #include "sim/lleis.h"
 #include "toolkit/missatge.h"
-#include "toolkit/numeros.h"
 #include "toolkit/temporitzador.h"
 
 #include <QStringList>
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -38,8 +36,8 @@ QString missatgeError(int i)
     return linies.join(salt);
 }
 
-// The window around a law: the object's parameter boxes, read once per computation.
-class EntornFinestra : public EntornLlei
+// The window around a law: the object's parameter boxes, its messages and run state.
+class EntornFinestra : public LectorParametres
 {
 public:
     EntornFinestra(Context &ctx, int i)
@@ -47,31 +45,10 @@ public:
         , m_i(i)
     { }
 
-    double slot(int k) override
-    {
-        if (!m_valors[k]) {
-            const std::optional<double> v = convertNombre(caixa(k)->text());
-            if (!v)
-                throw ErrorCalcul("dada no numèrica");
-            m_valors[k] = v;
-        }
-        return *m_valors[k];
-    }
-
-    void comprovaMCU() override
-    {
-        if (std::abs(nombreInicial(caixa(3)->text())) > limitVelocitatAngular) {
-            missatge(missatgeMCU);
-            caixa(3)->setText(QStringLiteral("1"));
-            m_valors[3].reset();
-        }
-    }
-
     void excesMCUA() override
     {
         missatge(missatgeMCUA[m_i - 1]);
-        Controls &c = m_ctx.c;
-        posaEstatExecucio(c, EstatExecucio::AturatPerComprovacio);
+        posaEstatExecucio(m_ctx.c, EstatExecucio::AturatPerComprovacio);
     }
 
     void modeLliure() override
@@ -82,12 +59,16 @@ public:
             m_ctx.c.Timer1->setInterval(250);
     }
 
+protected:
+    QString text(int k) const override { return caixa(k)->text(); }
+    void posaText(int k, const QString &text) override { caixa(k)->setText(text); }
+    void avisMCU() override { missatge(missatgeMCU); }
+
 private:
     QLineEdit *caixa(int k) const { return m_ctx.c.txtDades[k + 10 * (m_i - 1)]; }
 
     Context &m_ctx;
     int m_i;
-    std::optional<double> m_valors[6];
 };
 
 } // namespace

@@ -5,98 +5,126 @@
 #include "run/estats.h"
 #include "toolkit/missatge.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
-void escriu(Controls &c, int objecte, std::initializer_list<const char16_t *> textos)
+// One object of a lesson: its row in the type list, the texts written over the defaults from
+// the first box on, and the values of its three check boxes when the lesson sets them.
+struct ObjecteExemple
 {
-    int k = 0;
-    for (const char16_t *t : textos)
-        c.txtDades[k++ + 10 * objecte]->setText(QString::fromUtf16(t));
-}
+    int fila;
+    std::vector<const char16_t *> textos;
+    std::optional<std::array<int, 3>> caselles;
+};
+
+// When the lesson clears the plot: before the layout, right after it, or after the objects.
+enum class Esborrat { AbansDisposicio, DespresDisposicio, DespresObjectes };
+
+// A built-in lesson, in the order its set-up runs: trace and centring, the layout, the
+// objects (with the readout chosen after object 1), the explanation (before the objects or
+// after them), the time back to 0 or not, and the run started.
+struct Exemple
+{
+    std::optional<bool> traca, centra;
+    bool dos;
+    Esborrat esborrat;
+    bool missatgeAbans;
+    ModeValors valors;
+    std::vector<ObjecteExemple> objectes;
+    std::vector<const char16_t *> missatge;
+    bool tempsZero;
+};
+
+const Exemple exemples[3] = {
+    { std::nullopt, std::nullopt, false, Esborrat::AbansDisposicio, true, ModeValors::Posicio,
+        { { 0, { u"-20", u"12", u"5" }, std::nullopt } },
+        { u"un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça amb Moviment "
+          u"Rectilini Uniforme cap a la dreta a 5 m/s)" },
+        true },
+    { true, false, true, Esborrat::DespresDisposicio, false, ModeValors::Velocitat,
+        {
+            // The launch speed matches the lesson's message: 30 m/s.
+            { 1, { u"0", u"80", u"30", u"0", u"0", u"-9,8" }, std::array { 0, 0, 1 } },
+            { 1, { u"0", u"80", u"0", u"0", u"0", u"-9,8" }, std::array { 0, 0, 1 } },
+        },
+        { u"L'objecte 2 (Magenta) estava inicialment en repòs i cau amb a=9,8 m/s2 cap a baix",
+            u"l'objecte 1 (Negre) tenia una velocitat inicial de 30 m/s capa a la dreta i està "
+            u"sotmés a la mateixa acceleració cap avall" },
+        true },
+    { false, true, true, Esborrat::DespresObjectes, false, ModeValors::Posicio,
+        {
+            { 2, { u"0", u"0", u"50", u"0,5", u"0", u"" }, std::array { 1, 1, 0 } },
+            { 4, { u"0", u"0", u"50", u"0", u"0,5", u"0" }, std::array { 1, 1, 0 } },
+        },
+        { u"L'objecte 1 (negre) descriu un MCU de radi 50 m i velocitat angular 0,5 rad/s ",
+            u"l'objecte 2 ( magenta) es mou amb un moviment vibratori harmònic simple de "
+            u"pulsació 0,5 rad/s i amplitud 50 m " },
+        false },
+};
 
 } // namespace
 
-// The run starts as the start button starts it, without touching the button's caption.
-void FrmPrincipal::engega()
+void FrmPrincipal::exemple(int n)
 {
+    const Exemple &e = exemples[n];
+    if (e.traca) {
+        model.sim.traca = *e.traca;
+        c.mnuVTraca->setChecked(*e.traca);
+    }
+    if (e.centra) {
+        model.sim.centra = *e.centra;
+        c.mnuOCentra->setChecked(*e.centra);
+    }
+    if (e.esborrat == Esborrat::AbansDisposicio)
+        superficie->Cls();
+    if (e.dos)
+        dosobj();
+    else
+        unobj();
+    QStringList linies;
+    for (const char16_t *l : e.missatge)
+        linies << QString::fromUtf16(l);
+    const QString text = linies.join(salt);
+    if (e.missatgeAbans)
+        missatge(text);
+    if (e.esborrat == Esborrat::DespresDisposicio)
+        superficie->Cls();
+    for (int i = 0; i < static_cast<int>(e.objectes.size()); ++i) {
+        const ObjecteExemple &o = e.objectes[i];
+        posaListIndex(i, o.fila);
+        for (int k = 0; k < static_cast<int>(o.textos.size()); ++k)
+            c.txtDades[k + 10 * i]->setText(QString::fromUtf16(o.textos[k]));
+        if (o.caselles) {
+            posaValor(c.chkPosicio[i], (*o.caselles)[0]);
+            posaValor(c.chkVelocitat[i], (*o.caselles)[1]);
+            posaValor(c.chkAcceleracio[i], (*o.caselles)[2]);
+        }
+        if (i == 0)
+            valors(e.valors);
+    }
+    if (e.esborrat == Esborrat::DespresObjectes)
+        superficie->Cls();
+    if (!e.missatgeAbans)
+        missatge(text);
+    if (e.tempsZero)
+        model.sim.t = 0;
+    // The run starts as the start button starts it, without touching the button's caption.
     posaEstatExecucio(c, EstatExecucio::EnMarxa);
 }
 
 void FrmPrincipal::mnuExMRU_Click()
 {
-    superficie->Cls();
-    unobj();
-    missatge(QStringLiteral("un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça "
-                            "amb Moviment Rectilini Uniforme cap a la dreta a 5 m/s)"));
-    posaListIndex(0, 0);
-    c.txtDades[0]->setText(QStringLiteral("-20"));
-    c.txtDades[1]->setText(QStringLiteral("12"));
-    c.txtDades[2]->setText(QStringLiteral("5"));
-    mnuVPosicio_Click();
-    model.sim.t = 0;
-    engega();
+    exemple(0);
 }
 
 void FrmPrincipal::mnuExMUA_Click()
 {
-    model.sim.centra = false;
-    c.mnuOCentra->setChecked(false);
-    dosobj();
-    model.sim.traca = true;
-    c.mnuVTraca->setChecked(true);
-    superficie->Cls();
-    posaListIndex(0, 1);
-    // The launch speed matches the lesson's message: 30 m/s.
-    escriu(c, 0, { u"0", u"80", u"30", u"0", u"0", u"-9,8" });
-    posaValor(c.chkPosicio[0], 0);
-    posaValor(c.chkVelocitat[0], 0);
-    posaValor(c.chkAcceleracio[0], 1);
-    mnuVVelocitat_Click();
-    posaListIndex(1, 1);
-    escriu(c, 1, { u"0", u"80", u"0", u"0", u"0", u"-9,8" });
-    posaValor(c.chkPosicio[1], 0);
-    posaValor(c.chkVelocitat[1], 0);
-    posaValor(c.chkAcceleracio[1], 1);
-    missatge(QStringLiteral("L'objecte 2 (Magenta) estava inicialment en repòs i cau amb a=9,8 "
-                            "m/s2 cap a baix")
-        + salt
-        + QStringLiteral("l'objecte 1 (Negre) tenia una velocitat inicial de 30 m/s capa a la "
-                         "dreta i està sotmés a la mateixa acceleració cap avall"));
-    model.sim.t = 0;
-    engega();
+    exemple(1);
 }
 
 void FrmPrincipal::mnuEMVHS_Click()
 {
-    model.sim.traca = false;
-    c.mnuVTraca->setChecked(false);
-    model.sim.centra = true;
-    c.mnuOCentra->setChecked(true);
-    dosobj();
-    posaListIndex(0, 2);
-    escriu(c, 0, { u"0", u"0", u"50", u"0,5", u"0", u"" });
-    posaValor(c.chkPosicio[0], 1);
-    posaValor(c.chkVelocitat[0], 1);
-    posaValor(c.chkAcceleracio[0], 0);
-    mnuVPosicio_Click();
-    posaListIndex(1, 4);
-    escriu(c, 1, { u"0", u"0", u"50", u"0", u"0,5", u"0" });
-    posaValor(c.chkPosicio[1], 1);
-    posaValor(c.chkVelocitat[1], 1);
-    posaValor(c.chkAcceleracio[1], 0);
-    superficie->Cls();
-    missatge(QStringLiteral("L'objecte 1 (negre) descriu un MCU de radi 50 m i velocitat angular "
-                            "0,5 rad/s ")
-        + salt
-        + QStringLiteral("l'objecte 2 ( magenta) es mou amb un moviment vibratori harmònic "
-                         "simple de pulsació 0,5 rad/s i amplitud 50 m "));
-    engega();
-}
-
-void FrmPrincipal::mnuIEscalaiUnitats_Click()
-{
-    missatge(QStringLiteral(
-        "Cada divisió de la trama representa 10 metres, el temps està indicat en segons , pels "
-        "vectors de posició i d'acceleració , una divisió de l'escala equival a 10m/s i 10 "
-        "m/s/s respectivament"));
+    exemple(2);
 }

@@ -77,6 +77,15 @@ FrmPrincipal::~FrmPrincipal()
 
 void FrmPrincipal::creaControls()
 {
+    creaBotons();
+    for (int i = 0; i < 2; ++i)
+        creaPanell(i);
+    creaLectures();
+    c.Timer1 = new Temporitzador(this);
+}
+
+void FrmPrincipal::creaBotons()
+{
     QWidget *s = superficie;
     c.cmdComenca = new QPushButton(QStringLiteral("&Comença"), s);
     c.cmdComenca->setGeometry(twips(480, 120, 1095, 495));
@@ -106,84 +115,92 @@ void FrmPrincipal::creaControls()
         c.txtPausa->setPalette(p);
     }
     c.txtPausa->setVisible(false);
+}
 
-    const QStringList tipus = { QStringLiteral("MRU"), QStringLiteral("MUA"), QStringLiteral("MCU"),
-        QStringLiteral("MCUA"), QStringLiteral("MVHS"), QStringLiteral("lliure") };
-    const QString checkPos[2] = { QStringLiteral("&posició"), QStringLiteral("p&osició") };
-    const QString checkVel[2] = { QStringLiteral("&velocitat"), QStringLiteral("ve&locitat") };
-    const QString checkAcc[2] = { QStringLiteral("&acceleració"), QStringLiteral("accelerac&ió") };
+void FrmPrincipal::creaPanell(int i)
+{
+    static const QStringList tipus
+        = { QStringLiteral("MRU"), QStringLiteral("MUA"), QStringLiteral("MCU"),
+              QStringLiteral("MCUA"), QStringLiteral("MVHS"), QStringLiteral("lliure") };
+    static const QString checkPos[2] = { QStringLiteral("&posició"), QStringLiteral("p&osició") };
+    static const QString checkVel[2]
+        = { QStringLiteral("&velocitat"), QStringLiteral("ve&locitat") };
+    static const QString checkAcc[2]
+        = { QStringLiteral("&acceleració"), QStringLiteral("accelerac&ió") };
 
-    for (int i = 0; i < 2; ++i) {
-        const QColor color = i == 0 ? grisObjecte1 : magentaObjecte2;
-        const int esquerra = i == 0 ? 120 : 2040;
-        const QString objecte = QStringLiteral("Objecte %1").arg(i + 1);
+    QWidget *s = superficie;
+    const QColor color = i == 0 ? grisObjecte1 : magentaObjecte2;
+    const int esquerra = i == 0 ? 120 : 2040;
+    const QString objecte = QStringLiteral("Objecte %1").arg(i + 1);
 
-        auto *titol = new QLabel(objecte, s);
-        titol->setGeometry(twips(esquerra, 1440, 1815, 375));
-        titol->setAlignment(Qt::AlignCenter);
-        titol->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
-        posaColors(titol, color);
-        c.lblObjecte[i] = titol;
+    auto *titol = new QLabel(objecte, s);
+    titol->setGeometry(twips(esquerra, 1440, 1815, 375));
+    titol->setAlignment(Qt::AlignCenter);
+    titol->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+    posaColors(titol, color);
+    c.lblObjecte[i] = titol;
 
-        auto *llista = new LlistaTipus(s);
-        llista->addItems(tipus);
-        llista->setGeometry(twips(esquerra, 1920, 1935, 645));
-        llista->setSelectionMode(QAbstractItemView::SingleSelection);
-        llista->setAccessibleName(objecte + QStringLiteral(": tipus de moviment"));
-        posaColors(llista, color);
-        c.lstTipusMov[i] = llista;
+    auto *llista = new LlistaTipus(s);
+    llista->addItems(tipus);
+    llista->setGeometry(twips(esquerra, 1920, 1935, 645));
+    llista->setSelectionMode(QAbstractItemView::SingleSelection);
+    llista->setAccessibleName(objecte + QStringLiteral(": tipus de moviment"));
+    posaColors(llista, color);
+    c.lstTipusMov[i] = llista;
 
-        auto *parametres = new Marc(QStringLiteral("Paràmetres"), s);
-        parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
-        parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
-        posaColors(parametres, color);
-        c.FraParametres[i] = parametres;
-        for (int k = 0; k < 6; ++k) {
-            // Wide enough for the longest caption ("acc.angular"), up to the box beside it.
-            auto *etiqueta = new EtiquetaParam(QStringLiteral("..."), parametres);
-            etiqueta->setGeometry(twips(120, 240 + 360 * k, 900, 255));
-            posaColors(etiqueta, color);
-            auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
-                objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
-            posaColorsCaixa(dada);
-            etiqueta->setBuddy(dada);
-            c.lblParam[k + 10 * i] = etiqueta;
-            c.txtDades[k + 10 * i] = dada;
-        }
-
-        auto *visualitzacio = new Marc(QStringLiteral("Visualització"), s);
-        visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
-        visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
-        posaColors(visualitzacio, color);
-        c.fraVisualitzacio[i] = visualitzacio;
-        auto casella = [&](const QString &text, int top, const QColor &fonsCasella) {
-            auto *cb = new QCheckBox(text, visualitzacio);
-            cb->setGeometry(twips(240, top, 1455, 255));
-            cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
-            posaColors(cb, fonsCasella);
-            posaColorsCaixa(cb);
-            return cb;
-        };
-        c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
-        c.chkPosicio[i]->setChecked(true);
-        c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
-        // Alt+V belongs to the "Veure" menu: object 1's "velocitat" keeps its underline
-        // but not the key, which would otherwise take the focus instead of opening the menu.
-        if (i == 0)
-            c.chkVelocitat[i]->setShortcut(QKeySequence());
-        c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
-
-        if (i == 1) {
-            for (QWidget *w :
-                std::initializer_list<QWidget *> { titol, llista, parametres, visualitzacio })
-                w->setVisible(false);
-        }
+    auto *parametres = new Marc(QStringLiteral("Paràmetres"), s);
+    parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
+    parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
+    posaColors(parametres, color);
+    c.FraParametres[i] = parametres;
+    for (int k = 0; k < 6; ++k) {
+        // Wide enough for the longest caption ("acc.angular"), up to the box beside it.
+        auto *etiqueta = new EtiquetaParam(QStringLiteral("..."), parametres);
+        etiqueta->setGeometry(twips(120, 240 + 360 * k, 900, 255));
+        posaColors(etiqueta, color);
+        auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
+            objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
+        posaColorsCaixa(dada);
+        etiqueta->setBuddy(dada);
+        c.lblParam[k + 10 * i] = etiqueta;
+        c.txtDades[k + 10 * i] = dada;
     }
 
+    auto *visualitzacio = new Marc(QStringLiteral("Visualització"), s);
+    visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
+    visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
+    posaColors(visualitzacio, color);
+    c.fraVisualitzacio[i] = visualitzacio;
+    auto casella = [&](const QString &text, int top, const QColor &fonsCasella) {
+        auto *cb = new QCheckBox(text, visualitzacio);
+        cb->setGeometry(twips(240, top, 1455, 255));
+        cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
+        posaColors(cb, fonsCasella);
+        posaColorsCaixa(cb);
+        return cb;
+    };
+    c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
+    c.chkPosicio[i]->setChecked(true);
+    c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
+    // Alt+V belongs to the "Veure" menu: object 1's "velocitat" keeps its underline
+    // but not the key, which would otherwise take the focus instead of opening the menu.
+    if (i == 0)
+        c.chkVelocitat[i]->setShortcut(QKeySequence());
+    c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
+
+    if (i == 1) {
+        for (QWidget *w :
+            std::initializer_list<QWidget *> { titol, llista, parametres, visualitzacio })
+            w->setVisible(false);
+    }
+}
+
+void FrmPrincipal::creaLectures()
+{
     const QRect llocValors[4] = { twips(360, 7200, 1455, 495), twips(360, 7800, 1455, 495),
         twips(2400, 7200, 1455, 495), twips(2400, 7800, 1455, 495) };
     for (int n = 0; n < 4; ++n) {
-        QLineEdit *e = caixaText(s, llocValors[n],
+        QLineEdit *e = caixaText(superficie, llocValors[n],
             QStringLiteral("Objecte %1, lectura %2").arg(n / 2 + 1).arg(n % 2 + 1));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
@@ -193,8 +210,6 @@ void FrmPrincipal::creaControls()
         e->setVisible(false);
         c.txtValors[n] = e;
     }
-
-    c.Timer1 = new Temporitzador(this);
 }
 
 void FrmPrincipal::creaMenus()
@@ -262,43 +277,41 @@ void FrmPrincipal::ordreTabulacio()
 
 void FrmPrincipal::connecta()
 {
-    // A menu item's handler sets its own mark, so Qt's automatic toggle is undone first.
-    auto item = [this](QAction *a, std::function<void()> handler) {
-        connect(a, &QAction::triggered, this, [a, handler] {
+    // Every menu item runs a handler of this window. A checkable item's handler sets its own
+    // mark, so Qt's automatic toggle is undone first.
+    using Handler = void (FrmPrincipal::*)();
+    const std::pair<QAction *, Handler> menus[] = {
+        { c.mnuVPosicio, &FrmPrincipal::mnuVPosicio_Click },
+        { c.mnuVVelocitat, &FrmPrincipal::mnuVVelocitat_Click },
+        { c.mnuVAcceleracio, &FrmPrincipal::mnuVAcceleracio_Click },
+        { c.mnuComponents, &FrmPrincipal::mnuComponents_Click },
+        { c.mnuVNo, &FrmPrincipal::mnuVNo_Click },
+        { c.mnuVTraca, &FrmPrincipal::mnuVTraca_Click },
+        { c.mnuVSortir, &FrmPrincipal::mnuVSortir_Click },
+        { c.mnuO1Objecte, &FrmPrincipal::mnuO1Objecte_Click },
+        { c.mnuO2Objectes, &FrmPrincipal::mnuO2Objectes_Click },
+        { c.mnuOCentra, &FrmPrincipal::mnuOCentra_Click },
+        { c.mnuOCLenta, &FrmPrincipal::mnuOCLenta_Click },
+        { c.mnuOTInvertit, &FrmPrincipal::mnuOTInvertit_Click },
+        { c.mnuPausaTemps, &FrmPrincipal::mnuPausaTemps_Click },
+        { c.mnuPausaY, &FrmPrincipal::mnuPausaY_Click },
+        { c.mnuPausaX, &FrmPrincipal::mnuPausaX_Click },
+        { c.mnuParaVy, &FrmPrincipal::mnuParaVy_Click },
+        { c.mnuExMRU, &FrmPrincipal::mnuExMRU_Click },
+        { c.mnuExMUA, &FrmPrincipal::mnuExMUA_Click },
+        { c.mnuEMVHS, &FrmPrincipal::mnuEMVHS_Click },
+        { c.mnuIPrograma, &FrmPrincipal::mnuIPrograma_Click },
+        { c.mnuIEscalaiUnitats, &FrmPrincipal::mnuIEscalaiUnitats_Click },
+    };
+    for (const auto &[a, handler] : menus) {
+        connect(a, &QAction::triggered, this, [this, a = a, handler = handler] {
             if (a->isCheckable()) {
                 QSignalBlocker bloqueig(a);
                 a->setChecked(!a->isChecked());
             }
-            handler();
+            (this->*handler)();
         });
-    };
-    auto menu = [this, &item](QAction *a, void (FrmPrincipal::*handler)()) {
-        item(a, [this, handler] { (this->*handler)(); });
-    };
-    auto menuCtx = [this, &item](QAction *a, void (*handler)(Context &)) {
-        item(a, [this, handler] { handler(ctx); });
-    };
-    menu(c.mnuVPosicio, &FrmPrincipal::mnuVPosicio_Click);
-    menu(c.mnuVVelocitat, &FrmPrincipal::mnuVVelocitat_Click);
-    menu(c.mnuVAcceleracio, &FrmPrincipal::mnuVAcceleracio_Click);
-    menu(c.mnuComponents, &FrmPrincipal::mnuComponents_Click);
-    menu(c.mnuVNo, &FrmPrincipal::mnuVNo_Click);
-    menu(c.mnuVTraca, &FrmPrincipal::mnuVTraca_Click);
-    menu(c.mnuVSortir, &FrmPrincipal::mnuVSortir_Click);
-    menu(c.mnuO1Objecte, &FrmPrincipal::mnuO1Objecte_Click);
-    menu(c.mnuO2Objectes, &FrmPrincipal::mnuO2Objectes_Click);
-    menuCtx(c.mnuOCentra, &mnuOCentra_Click);
-    menuCtx(c.mnuOCLenta, &mnuOCLenta_Click);
-    menuCtx(c.mnuOTInvertit, &mnuOTInvertit_Click);
-    menuCtx(c.mnuPausaTemps, &mnuPausaTemps_Click);
-    menuCtx(c.mnuPausaY, &mnuPausaY_Click);
-    menuCtx(c.mnuPausaX, &mnuPausaX_Click);
-    menuCtx(c.mnuParaVy, &mnuParaVy_Click);
-    menu(c.mnuExMRU, &FrmPrincipal::mnuExMRU_Click);
-    menu(c.mnuExMUA, &FrmPrincipal::mnuExMUA_Click);
-    menu(c.mnuEMVHS, &FrmPrincipal::mnuEMVHS_Click);
-    menu(c.mnuIPrograma, &FrmPrincipal::mnuIPrograma_Click);
-    menu(c.mnuIEscalaiUnitats, &FrmPrincipal::mnuIEscalaiUnitats_Click);
+    }
 
     connect(c.cmdComenca, &QPushButton::clicked, this, [this] { cmdComenca_Click(ctx); });
     connect(c.cmdPausa, &QPushButton::clicked, this, [this] { cmdPausa_Click(ctx); });
@@ -394,14 +407,4 @@ void FrmPrincipal::posaListIndex(int i, int fila)
 void FrmPrincipal::posaValor(QCheckBox *caixa, int valor)
 {
     caixa->setChecked(valor != 0);
-}
-
-void FrmPrincipal::mnuIPrograma_Click()
-{
-    if (!m_about)
-        m_about = new FrmAbout(this);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
-    m_about->cmdOK->setFocus();
 }

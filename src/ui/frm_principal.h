@@ -54,6 +54,14 @@ public:
     // "Opcions" menu.
     void mnuO1Objecte_Click();
     void mnuO2Objectes_Click();
+    void mnuOCentra_Click();
+    void mnuOCLenta_Click();
+    void mnuOTInvertit_Click();
+    // "Pausa quan..." menu.
+    void mnuPausaTemps_Click();
+    void mnuPausaY_Click();
+    void mnuPausaX_Click();
+    void mnuParaVy_Click();
     // Check boxes of either object.
     void chkPosicio_Click(int index);
     void chkVelocitat_Click(int index);
@@ -76,12 +84,16 @@ protected:
 
 private:
     void creaControls();
+    void creaBotons();
+    void creaPanell(int i);
+    void creaLectures();
     void creaMenus();
     void ordreTabulacio();
     void connecta();
     void valors(ModeValors mode);
     void opcioDibuix();
-    void engega();
+    // Sets up built-in lesson n (0 to 2) and starts it.
+    void exemple(int n);
 
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;

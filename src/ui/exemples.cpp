@@ -11,12 +11,13 @@
 namespace {
 
 // One object of a lesson: its row in the type list, the texts written over the defaults from
-// the first box on, and the values of its three check boxes when the lesson sets them.
+// the first box on (separated by "|"), and the values of its three check boxes ("001": only
+// the acceleration) when the lesson sets them.
 struct ObjecteExemple
 {
     int fila;
-    std::vector<const char16_t *> textos;
-    std::optional<std::array<int, 3>> caselles;
+    const char16_t *textos;
+    const char16_t *caselles = nullptr;
 };
 
 // When the lesson clears the plot: before the layout, right after it, or after the objects.
@@ -24,7 +25,7 @@ enum class Esborrat { AbansDisposicio, DespresDisposicio, DespresObjectes };
 
 // A built-in lesson, in the order its set-up runs: trace and centring, the layout, the
 // objects (with the readout chosen after object 1), the explanation (before the objects or
-// after them), the time back to 0 or not, and the run started.
+// after them, its lines separated by "|"), the time back to 0 or not, and the run started.
 struct Exemple
 {
     std::optional<bool> traca, centra;
@@ -33,34 +34,27 @@ struct Exemple
     bool missatgeAbans;
     ModeValors valors;
     std::vector<ObjecteExemple> objectes;
-    std::vector<const char16_t *> missatge;
+    const char16_t *missatge;
     bool tempsZero;
 };
 
+// The launch speed of "MRUA vs Tir Parabòlic" matches its message: 30 m/s.
 const Exemple exemples[3] = {
-    { std::nullopt, std::nullopt, false, Esborrat::AbansDisposicio, true, ModeValors::Posicio,
-        { { 0, { u"-20", u"12", u"5" }, std::nullopt } },
-        { u"un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça amb Moviment "
-          u"Rectilini Uniforme cap a la dreta a 5 m/s)" },
+    { {}, {}, false, Esborrat::AbansDisposicio, true, ModeValors::Posicio, { { 0, u"-20|12|5" } },
+        u"un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça amb Moviment "
+        u"Rectilini Uniforme cap a la dreta a 5 m/s)",
         true },
     { true, false, true, Esborrat::DespresDisposicio, false, ModeValors::Velocitat,
-        {
-            // The launch speed matches the lesson's message: 30 m/s.
-            { 1, { u"0", u"80", u"30", u"0", u"0", u"-9,8" }, std::array { 0, 0, 1 } },
-            { 1, { u"0", u"80", u"0", u"0", u"0", u"-9,8" }, std::array { 0, 0, 1 } },
-        },
-        { u"L'objecte 2 (Magenta) estava inicialment en repòs i cau amb a=9,8 m/s2 cap a baix",
-            u"l'objecte 1 (Negre) tenia una velocitat inicial de 30 m/s capa a la dreta i està "
-            u"sotmés a la mateixa acceleració cap avall" },
+        { { 1, u"0|80|30|0|0|-9,8", u"001" }, { 1, u"0|80|0|0|0|-9,8", u"001" } },
+        u"L'objecte 2 (Magenta) estava inicialment en repòs i cau amb a=9,8 m/s2 cap a baix|"
+        u"l'objecte 1 (Negre) tenia una velocitat inicial de 30 m/s capa a la dreta i està "
+        u"sotmés a la mateixa acceleració cap avall",
         true },
     { false, true, true, Esborrat::DespresObjectes, false, ModeValors::Posicio,
-        {
-            { 2, { u"0", u"0", u"50", u"0,5", u"0", u"" }, std::array { 1, 1, 0 } },
-            { 4, { u"0", u"0", u"50", u"0", u"0,5", u"0" }, std::array { 1, 1, 0 } },
-        },
-        { u"L'objecte 1 (negre) descriu un MCU de radi 50 m i velocitat angular 0,5 rad/s ",
-            u"l'objecte 2 ( magenta) es mou amb un moviment vibratori harmònic simple de "
-            u"pulsació 0,5 rad/s i amplitud 50 m " },
+        { { 2, u"0|0|50|0,5|0|", u"110" }, { 4, u"0|0|50|0|0,5|0", u"110" } },
+        u"L'objecte 1 (negre) descriu un MCU de radi 50 m i velocitat angular 0,5 rad/s |"
+        u"l'objecte 2 ( magenta) es mou amb un moviment vibratori harmònic simple de pulsació "
+        u"0,5 rad/s i amplitud 50 m ",
         false },
 };
 
@@ -83,10 +77,7 @@ void FrmPrincipal::exemple(int n)
         dosobj();
     else
         unobj();
-    QStringList linies;
-    for (const char16_t *l : e.missatge)
-        linies << QString::fromUtf16(l);
-    const QString text = linies.join(salt);
+    const QString text = QString::fromUtf16(e.missatge).replace(u'|', salt);
     if (e.missatgeAbans)
         missatge(text);
     if (e.esborrat == Esborrat::DespresDisposicio)
@@ -94,12 +85,13 @@ void FrmPrincipal::exemple(int n)
     for (int i = 0; i < static_cast<int>(e.objectes.size()); ++i) {
         const ObjecteExemple &o = e.objectes[i];
         posaListIndex(i, o.fila);
-        for (int k = 0; k < static_cast<int>(o.textos.size()); ++k)
-            c.txtDades[k + 10 * i]->setText(QString::fromUtf16(o.textos[k]));
+        const QStringList textos = QString::fromUtf16(o.textos).split(u'|');
+        for (int k = 0; k < textos.size(); ++k)
+            c.txtDades[k + 10 * i]->setText(textos[k]);
         if (o.caselles) {
-            posaValor(c.chkPosicio[i], (*o.caselles)[0]);
-            posaValor(c.chkVelocitat[i], (*o.caselles)[1]);
-            posaValor(c.chkAcceleracio[i], (*o.caselles)[2]);
+            QCheckBox *caselles[3] = { c.chkPosicio[i], c.chkVelocitat[i], c.chkAcceleracio[i] };
+            for (int v = 0; v < 3; ++v)
+                posaValor(caselles[v], o.caselles[v] == u'1');
         }
         if (i == 0)
             valors(e.valors);

@@ -17,9 +17,8 @@ public:
 
     QFrame *Frame1 = nullptr;
     QLabel *imgLogo = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
+    // The name, the motto and the prompt.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     QLabel *lblautor = nullptr;
 
     void Form_KeyPress();

@@ -3,6 +3,7 @@
 #include "toolkit/missatge.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // The user's configuration (recent lessons, zoom) goes to a folder of the test run's own.
+    QTemporaryDir configuracio;
+    qputenv("XDG_CONFIG_HOME", configuracio.path().toLocal8Bit());
     QApplication app(argc, argv);
     carregaTraduccions();
     // A real message box would wait for a click that never comes: answer it and fail instead.

@@ -9,8 +9,8 @@ seconds=${1:-60}
 tools/dependencies.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELOTRAX_TESTS=OFF -DVELOTRAX_FUZZ=ON -DVELOTRAX_SANITIZE=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_numeros fuzz_calcul
-for target in numeros calcul; do
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_numeros fuzz_calcul fuzz_leccio
+for target in numeros calcul leccio; do
   work=$(mktemp -d)
   cp fuzz/corpus/"$target"/* "$work"/
   echo "fuzz_$target for $seconds s"

@@ -2,7 +2,6 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/numeros.h"
 
-
 #include <QLocale>
 #include <cmath>
 #include <limits>

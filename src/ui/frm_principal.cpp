@@ -254,9 +254,29 @@ void FrmPrincipal::creaMenus()
     c.mnuExMUA = item(exemples, QStringLiteral("MRUA vs Tir Parabòlic"), false);
     c.mnuEMVHS = item(exemples, QStringLiteral("MCU vs MVHS"), false);
 
+    creaMenusNous(barra);
+
     QMenu *informacio = barra->addMenu(QStringLiteral("In&formació"));
     c.mnuIPrograma = item(informacio, QStringLiteral("Informació d'aquest programa"), false);
     c.mnuIEscalaiUnitats = item(informacio, QStringLiteral("Escala i Unitats"), false);
+}
+
+// The menus of the features beyond the window's five, between "Exemples" and "Informació".
+// Their access keys (Alt+T) clash with none of the window's.
+void FrmPrincipal::creaMenusNous(QMenuBar *barra)
+{
+    QMenu *fitxer = barra->addMenu(QStringLiteral("Fi&txer"));
+    nous.mnuFObre = fitxer->addAction(QStringLiteral("&Obre una lliçó..."));
+    nous.mnuFObre->setShortcut(QKeySequence::Open);
+    nous.mnuFDesa = fitxer->addAction(QStringLiteral("&Desa la lliçó"));
+    nous.mnuFDesa->setShortcut(QKeySequence::Save);
+    nous.mnuFDesaCom = fitxer->addAction(QStringLiteral("Desa la lliçó &com a..."));
+    nous.mnuFDesaCom->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    nous.mnuFRecents = fitxer->addMenu(QStringLiteral("Lliçons &recents"));
+    actualitzaRecents();
+    connect(nous.mnuFObre, &QAction::triggered, this, &FrmPrincipal::mnuFObre_Click);
+    connect(nous.mnuFDesa, &QAction::triggered, this, &FrmPrincipal::mnuFDesa_Click);
+    connect(nous.mnuFDesaCom, &QAction::triggered, this, &FrmPrincipal::mnuFDesaCom_Click);
 }
 
 void FrmPrincipal::ordreTabulacio()
@@ -383,6 +403,7 @@ void FrmPrincipal::Form_Activate()
         return;
     m_disposat = true;
     unobj();
+    obreLeccioInicial();
 }
 
 void FrmPrincipal::Form_Resize()

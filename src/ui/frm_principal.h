@@ -9,6 +9,8 @@
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
 
+struct Leccio;
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -74,6 +76,31 @@ public:
     void mnuIPrograma_Click();
     void mnuIEscalaiUnitats_Click();
 
+    // "Fitxer" menu: lesson files.
+    void mnuFObre_Click();
+    void mnuFDesa_Click();
+    void mnuFDesaCom_Click();
+    // The set-up a lesson file holds, read from the controls, and applied to them through the
+    // handlers a user would trigger; the program ends stopped at time 0 on a cleared plot.
+    Leccio leccioActual() const;
+    void aplicaLeccio(const Leccio &l);
+    // Reading or writing a lesson file; a failure shows its reason and changes nothing.
+    bool obreLeccio(const QString &cami);
+    bool desaLeccio(const QString &cami);
+    // The lessons opened or saved last, newest first, kept in the user's configuration.
+    QStringList leccionsRecents() const;
+    // A lesson named on the command line, opened once the splash has gone.
+    void setLeccioInicial(const QString &cami);
+
+    // The items of the menus that come after "Exemples".
+    struct MenusNous
+    {
+        QAction *mnuFObre = nullptr;
+        QAction *mnuFDesa = nullptr;
+        QAction *mnuFDesaCom = nullptr;
+        QMenu *mnuFRecents = nullptr;
+    } nous;
+
     FrmSplash *splash() const { return m_splash; }
     // The about box while it is open.
     FrmAbout *about() const { return m_about && m_about->isVisible() ? m_about.data() : nullptr; }
@@ -94,8 +121,15 @@ private:
     void opcioDibuix();
     // Sets up built-in lesson n (0 to 2) and starts it.
     void exemple(int n);
+    void creaMenusNous(QMenuBar *barra);
+    void pausaSiEnMarxa();
+    void recorda(const QString &cami);
+    void actualitzaRecents();
+    void obreLeccioInicial();
 
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;
     bool m_disposat = false;
+    QString m_leccio; // the lesson file last opened or saved: where "Desa" writes
+    QString m_leccioInicial;
 };

@@ -29,5 +29,6 @@ int main(int argc, char *argv[])
         icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.Velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
     FrmPrincipal principal;
+    principal.setLeccioInicial(ordres->fitxer);
     return app->exec();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <cmath>
 #include <utility>
 
@@ -158,7 +159,7 @@ TEST_F(Tecles, AltWithTheMenuLettersOpensTheMenus)
     w->activateWindow();
     const std::pair<Qt::Key, QString> menus[] = { { Qt::Key_V, QStringLiteral("&Veure") },
         { Qt::Key_N, QStringLiteral("Opcio&ns") }, { Qt::Key_E, QStringLiteral("&Exemples") },
-        { Qt::Key_F, QStringLiteral("In&formació") } };
+        { Qt::Key_F, QStringLiteral("In&formació") }, { Qt::Key_T, QStringLiteral("Fi&txer") } };
     for (const auto &[tecla, titol] : menus) {
         QTest::keyClick(w.get(), tecla, Qt::AltModifier);
         QMenu *obert = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -170,3 +171,27 @@ TEST_F(Tecles, AltWithTheMenuLettersOpensTheMenus)
 }
 
 } // namespace
+
+// The window's five menus keep their order; the new ones stand between "Exemples" and
+// "Informació", and no two menus share an access key.
+TEST_F(Tecles, TheNewMenusComeAfterExemplesWithKeysOfTheirOwn)
+{
+    QStringList titols;
+    for (QAction *a : w->menuBar()->actions())
+        titols << a->text();
+    ASSERT_GE(titols.size(), 6);
+    EXPECT_EQ(titols.mid(0, 4),
+        (QStringList { QStringLiteral("&Veure"), QStringLiteral("Opcio&ns"),
+            QStringLiteral("Pausa quan..."), QStringLiteral("&Exemples") }));
+    EXPECT_EQ(titols.last(), QStringLiteral("In&formació"));
+    EXPECT_TRUE(titols.contains(QStringLiteral("Fi&txer")));
+    // Keys already taken by the window: the menus, the run buttons and the check boxes.
+    QString preses = QStringLiteral("vnefcuroplai");
+    for (const QString &t : titols.mid(4, titols.size() - 5)) {
+        const int i = t.indexOf(u'&');
+        ASSERT_GE(i, 0) << t.toStdString();
+        const QChar tecla = t.at(i + 1).toLower();
+        EXPECT_FALSE(preses.contains(tecla)) << t.toStdString();
+        preses += tecla;
+    }
+}

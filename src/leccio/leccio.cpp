@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "leccio/leccio.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <optional>
+
+namespace {
+
+const QString marca = QStringLiteral("velotrax-leccio");
+
+const std::array<QString, 6> nomsTipus
+    = { QStringLiteral("MRU"), QStringLiteral("MUA"), QStringLiteral("MCU"), QStringLiteral("MCUA"),
+          QStringLiteral("MVHS"), QStringLiteral("lliure") };
+const std::array<QString, 4> nomsValors = { QStringLiteral("cap"), QStringLiteral("posicio"),
+    QStringLiteral("velocitat"), QStringLiteral("acceleracio") };
+const std::array<QString, 5> nomsPausa = { QStringLiteral("cap"), QStringLiteral("t"),
+    QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("vy") };
+
+QString nomPausa(VariablePausa v)
+{
+    switch (v) {
+    case VariablePausa::Temps:
+        return nomsPausa[1];
+    case VariablePausa::X:
+        return nomsPausa[2];
+    case VariablePausa::Y:
+        return nomsPausa[3];
+    case VariablePausa::Vy:
+        return nomsPausa[4];
+    case VariablePausa::Res:
+        break;
+    }
+    return nomsPausa[0];
+}
+
+const VariablePausa variablesPausa[5] = { VariablePausa::Res, VariablePausa::Temps,
+    VariablePausa::X, VariablePausa::Y, VariablePausa::Vy };
+
+QJsonObject objecte(const ObjecteLeccio &o)
+{
+    QJsonArray parametres;
+    for (const QString &p : o.parametres)
+        parametres.append(p);
+    return QJsonObject { { QStringLiteral("tipus"), nomsTipus[o.tipus] },
+        { QStringLiteral("parametres"), parametres }, { QStringLiteral("posicio"), o.posicio },
+        { QStringLiteral("velocitat"), o.velocitat },
+        { QStringLiteral("acceleracio"), o.acceleracio } };
+}
+
+// The failure of a read: what is wrong and where, for the message the user sees.
+struct Falla
+{
+    QString text;
+};
+
+QString on(const QString &cami)
+{
+    return QStringLiteral("«%1»").arg(cami);
+}
+
+QJsonValue valor(const QJsonObject &o, const QString &clau, const QString &cami)
+{
+    const QJsonValue v = o.value(clau);
+    if (v.isUndefined())
+        throw Falla { QStringLiteral("hi falta la clau %1.").arg(on(cami + clau)) };
+    return v;
+}
+
+bool boolea(const QJsonObject &o, const QString &clau, const QString &cami)
+{
+    const QJsonValue v = valor(o, clau, cami);
+    if (!v.isBool())
+        throw Falla { QStringLiteral("la clau %1 ha de ser true o false.").arg(on(cami + clau)) };
+    return v.toBool();
+}
+
+QString text(const QJsonValue &v, const QString &lloc)
+{
+    if (!v.isString())
+        throw Falla { QStringLiteral("%1 ha de ser un text entre cometes.").arg(lloc) };
+    const QString t = v.toString();
+    if (t.size() > textMaximLeccio)
+        throw Falla { QStringLiteral("%1 té %2 caràcters i un quadre en pot tenir %3 com a molt.")
+                          .arg(lloc)
+                          .arg(t.size())
+                          .arg(textMaximLeccio) };
+    for (QChar c : t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
+    return t;
+}
+
+template<std::size_t N>
+int nom(const QJsonObject &o, const QString &clau, const QString &cami,
+    const std::array<QString, N> &noms)
+{
+    const QString t = text(valor(o, clau, cami), QStringLiteral("la clau ") + on(cami + clau));
+    for (std::size_t n = 0; n < N; ++n)
+        if (noms[n] == t)
+            return static_cast<int>(n);
+    QStringList valids;
+    for (const QString &v : noms)
+        valids << QStringLiteral("«%1»").arg(v);
+    throw Falla { QStringLiteral("la clau %1 té el valor desconegut «%2» (valors possibles: %3).")
+                      .arg(on(cami + clau), t, valids.join(QStringLiteral(", "))) };
+}
+
+QJsonObject subobjecte(const QJsonObject &o, const QString &clau, const QString &cami)
+{
+    const QJsonValue v = valor(o, clau, cami);
+    if (!v.isObject())
+        throw Falla {
+            QStringLiteral("la clau %1 ha de ser un grup de claus entre { }.").arg(on(cami + clau))
+        };
+    return v.toObject();
+}
+
+ObjecteLeccio llegeixObjecte(const QJsonObject &arrel, const QString &clau)
+{
+    const QJsonObject o = subobjecte(arrel, clau, QString());
+    const QString cami = clau + u'.';
+    ObjecteLeccio r;
+    r.tipus = static_cast<TipusMoviment>(nom(o, QStringLiteral("tipus"), cami, nomsTipus));
+    const QJsonValue p = valor(o, QStringLiteral("parametres"), cami);
+    if (!p.isArray() || p.toArray().size() != 6)
+        throw Falla { QStringLiteral("la clau %1 ha de ser una llista de 6 textos.")
+                          .arg(on(cami + QStringLiteral("parametres"))) };
+    const QJsonArray llista = p.toArray();
+    for (int k = 0; k < 6; ++k)
+        r.parametres[k] = text(llista[k],
+            QStringLiteral("el paràmetre %1 de %2")
+                .arg(k + 1)
+                .arg(on(cami + QStringLiteral("parametres"))));
+    r.posicio = boolea(o, QStringLiteral("posicio"), cami);
+    r.velocitat = boolea(o, QStringLiteral("velocitat"), cami);
+    r.acceleracio = boolea(o, QStringLiteral("acceleracio"), cami);
+    return r;
+}
+
+} // namespace
+
+QByteArray escriuLeccio(const Leccio &l)
+{
+    const QJsonObject arrel {
+        { QStringLiteral("format"), marca },
+        { QStringLiteral("versio"),
+            QStringLiteral("%1.%2").arg(versioMajorLeccio).arg(versioMenorLeccio) },
+        { QStringLiteral("objectes"), l.dosObjectes ? 2 : 1 },
+        { QStringLiteral("objecte1"), objecte(l.objectes[0]) },
+        { QStringLiteral("objecte2"), objecte(l.objectes[1]) },
+        { QStringLiteral("valors"), nomsValors[static_cast<int>(l.valors)] },
+        { QStringLiteral("components"), l.components },
+        { QStringLiteral("traca"), l.traca },
+        { QStringLiteral("centraEixos"), l.centra },
+        { QStringLiteral("cambraLenta"), l.cambraLenta },
+        { QStringLiteral("tempsInvertit"), l.tempsInvertit },
+        { QStringLiteral("pausa"),
+            QJsonObject { { QStringLiteral("variable"), nomPausa(l.pausa) },
+                { QStringLiteral("valor"), l.valorPausa } } },
+    };
+    return QJsonDocument(arrel).toJson(QJsonDocument::Indented);
+}
+
+std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
+{
+    if (dades.size() > midaMaximaLeccio)
+        return QStringLiteral("El fitxer és massa gran per a ser una lliçó de Velotrax (més de "
+                              "%1 bytes).")
+            .arg(midaMaximaLeccio);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(dades, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // Where the text stops making sense, as a line and a column.
+        const QByteArray abans = dades.left(error.offset);
+        const qsizetype linia = abans.count('\n') + 1;
+        const qsizetype columna = error.offset - (abans.lastIndexOf('\n') + 1) + 1;
+        return QStringLiteral("El fitxer no és una lliçó de Velotrax: no és un document JSON "
+                              "vàlid (línia %1, columna %2: %3).")
+            .arg(linia)
+            .arg(columna)
+            .arg(error.errorString());
+    }
+    if (!doc.isObject() || doc.object().value(QStringLiteral("format")).toString() != marca)
+        return QStringLiteral("El fitxer no és una lliçó de Velotrax: no hi ha la clau «format» "
+                              "amb el valor «%1».")
+            .arg(marca);
+    const QJsonObject arrel = doc.object();
+    try {
+        const QString versio = text(
+            valor(arrel, QStringLiteral("versio"), QString()), QStringLiteral("la clau «versio»"));
+        const QStringList parts = versio.split(u'.');
+        bool majorBo = false, menorBo = false;
+        const int major = parts.value(0).toInt(&majorBo);
+        parts.value(1).toInt(&menorBo);
+        if (parts.size() != 2 || !majorBo || !menorBo)
+            throw Falla {
+                QStringLiteral("la clau «versio» ha de tenir la forma «1.0», no «%1».").arg(versio)
+            };
+        if (major != versioMajorLeccio)
+            throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
+                                         "la versió %2.x; cal una versió de Velotrax més nova.")
+                              .arg(versio)
+                              .arg(versioMajorLeccio) };
+        Leccio l;
+        const QJsonValue n = valor(arrel, QStringLiteral("objectes"), QString());
+        if (n != QJsonValue(1) && n != QJsonValue(2))
+            throw Falla { QStringLiteral("la clau «objectes» ha de ser 1 o 2.") };
+        l.dosObjectes = n == QJsonValue(2);
+        l.objectes[0] = llegeixObjecte(arrel, QStringLiteral("objecte1"));
+        l.objectes[1] = llegeixObjecte(arrel, QStringLiteral("objecte2"));
+        l.valors
+            = static_cast<ModeValors>(nom(arrel, QStringLiteral("valors"), QString(), nomsValors));
+        l.components = boolea(arrel, QStringLiteral("components"), QString());
+        l.traca = boolea(arrel, QStringLiteral("traca"), QString());
+        l.centra = boolea(arrel, QStringLiteral("centraEixos"), QString());
+        l.cambraLenta = boolea(arrel, QStringLiteral("cambraLenta"), QString());
+        l.tempsInvertit = boolea(arrel, QStringLiteral("tempsInvertit"), QString());
+        const QJsonObject pausa = subobjecte(arrel, QStringLiteral("pausa"), QString());
+        l.pausa = variablesPausa[nom(
+            pausa, QStringLiteral("variable"), QStringLiteral("pausa."), nomsPausa)];
+        l.valorPausa = text(valor(pausa, QStringLiteral("valor"), QStringLiteral("pausa.")),
+            QStringLiteral("la clau «pausa.valor»"));
+        return l;
+    } catch (const Falla &f) {
+        return QStringLiteral("La lliçó no es pot obrir: ") + f.text;
+    }
+}

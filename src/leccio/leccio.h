@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "sim/estat.h"
+#include "sim/lleis.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <variant>
+
+// One object of a lesson: its movement type, the six parameter texts exactly as typed (a text
+// that is no number is kept as it is) and its three vector check boxes.
+struct ObjecteLeccio
+{
+    TipusMoviment tipus = MRU;
+    std::array<QString, 6> parametres;
+    bool posicio = true, velocitat = false, acceleracio = false;
+    bool operator==(const ObjecteLeccio &) const = default;
+};
+
+// What a teacher prepares before class: the layout, both objects, the readout, the view and
+// time options and the automatic pause. Not the run itself.
+struct Leccio
+{
+    bool dosObjectes = false;
+    std::array<ObjecteLeccio, 2> objectes;
+    ModeValors valors = ModeValors::Cap;
+    bool components = false, traca = false, centra = false;
+    bool cambraLenta = false, tempsInvertit = false;
+    VariablePausa pausa = VariablePausa::Res;
+    QString valorPausa;
+    bool operator==(const Leccio &) const = default;
+};
+
+// The format's version: a reader of version 1.x reads every 1.y file, ignoring keys it does
+// not know; a file of another major version is refused.
+inline constexpr int versioMajorLeccio = 1;
+inline constexpr int versioMenorLeccio = 0;
+// The longest file read, and the longest text a box holds.
+inline constexpr qsizetype midaMaximaLeccio = 1 << 20;
+inline constexpr qsizetype textMaximLeccio = 32767;
+
+// The lesson as a UTF-8 JSON document.
+QByteArray escriuLeccio(const Leccio &l);
+
+// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where.
+std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades);

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// Lesson files: the "Fitxer" menu's first items, what a lesson takes from the window and how
+// the window takes a lesson, through the same handlers a user triggers.
+#include "ui/frm_principal.h"
+
+#include "leccio/leccio.h"
+#include "plot/eixos.h"
+#include "run/botons.h"
+#include "run/estats.h"
+#include "toolkit/dialegs.h"
+#include "toolkit/fitxers.h"
+#include "toolkit/missatge.h"
+#include "ui/preferencies.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+const QString filtre = QStringLiteral("Lliçons de Velotrax (*.vtx);;Tots els fitxers (*)");
+const QString clauRecents = QStringLiteral("leccions/recents");
+constexpr int maximRecents = 5;
+
+// A toggling menu item whose mark differs from what the lesson asks: its handler, as a click.
+void iguala(QAction *a, bool vol, const std::function<void()> &handler)
+{
+    if (a->isChecked() != vol)
+        handler();
+}
+
+} // namespace
+
+Leccio FrmPrincipal::leccioActual() const
+{
+    Leccio l;
+    l.dosObjectes = model.sim.dosObjectes;
+    for (int i = 0; i < 2; ++i) {
+        ObjecteLeccio &o = l.objectes[i];
+        o.tipus = tipusDeFila(c.lstTipusMov[i]->currentRow()).value_or(MRU);
+        for (int k = 0; k < 6; ++k)
+            o.parametres[k] = c.txtDades[k + 10 * i]->text();
+        o.posicio = c.chkPosicio[i]->isChecked();
+        o.velocitat = c.chkVelocitat[i]->isChecked();
+        o.acceleracio = c.chkAcceleracio[i]->isChecked();
+    }
+    l.valors = model.sim.modeValors;
+    l.components = model.sim.components;
+    l.traca = model.sim.traca;
+    l.centra = model.sim.centra;
+    l.cambraLenta = c.mnuOCLenta->isChecked();
+    l.tempsInvertit = c.mnuOTInvertit->isChecked();
+    l.pausa = model.sim.variablePausa;
+    l.valorPausa = c.txtPausa->text();
+    return l;
+}
+
+void FrmPrincipal::aplicaLeccio(const Leccio &l)
+{
+    // Whatever was under way ends: the lesson starts from a stopped program.
+    posaEstatExecucio(c, EstatExecucio::Aturat);
+    if (l.dosObjectes)
+        mnuO2Objectes_Click();
+    else
+        mnuO1Objecte_Click();
+    iguala(c.mnuComponents, l.components, [this] { mnuComponents_Click(); });
+    iguala(c.mnuVTraca, l.traca, [this] { mnuVTraca_Click(); });
+    iguala(c.mnuOCentra, l.centra, [this] { mnuOCentra_Click(); });
+    iguala(c.mnuOCLenta, l.cambraLenta, [this] { mnuOCLenta_Click(); });
+    iguala(c.mnuOTInvertit, l.tempsInvertit, [this] { mnuOTInvertit_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        const ObjecteLeccio &o = l.objectes[i];
+        posaListIndex(i, o.tipus);
+        for (int k = 0; k < 6; ++k)
+            c.txtDades[k + 10 * i]->setText(o.parametres[k]);
+        posaValor(c.chkPosicio[i], o.posicio);
+        posaValor(c.chkVelocitat[i], o.velocitat);
+        posaValor(c.chkAcceleracio[i], o.acceleracio);
+    }
+    valors(l.valors);
+    // The pause is armed as its menu item arms it, without the explanation.
+    c.txtPausa->setText(l.valorPausa);
+    c.txtPausa->setVisible(l.pausa != VariablePausa::Res);
+    model.sim.variablePausa = l.pausa;
+    model.sim.t = 0;
+    c.txtTemps->clear();
+    superficie->Cls();
+    DibuixaEixos(ctx);
+}
+
+bool FrmPrincipal::obreLeccio(const QString &cami)
+{
+    const QString nom = QDir::toNativeSeparators(cami);
+    QByteArray dades;
+    if (const QString per = llegeixSencer(cami, midaMaximaLeccio, dades); !per.isEmpty()) {
+        missatge(QStringLiteral("No s'ha pogut obrir la lliçó «%1»: %2.").arg(nom, per));
+        return false;
+    }
+    const std::variant<Leccio, QString> llegida = llegeixLeccio(dades);
+    if (const QString *error = std::get_if<QString>(&llegida)) {
+        missatge(QStringLiteral("No s'ha pogut obrir la lliçó «%1».").arg(nom) + salt + *error);
+        return false;
+    }
+    aplicaLeccio(std::get<Leccio>(llegida));
+    m_leccio = cami;
+    recorda(cami);
+    return true;
+}
+
+bool FrmPrincipal::desaLeccio(const QString &cami)
+{
+    if (const QString per = desaSencer(cami, escriuLeccio(leccioActual())); !per.isEmpty()) {
+        missatge(QStringLiteral("No s'ha pogut desar la lliçó «%1»: %2. El fitxer que hi havia "
+                                "no ha canviat.")
+                     .arg(QDir::toNativeSeparators(cami), per));
+        return false;
+    }
+    m_leccio = cami;
+    recorda(cami);
+    return true;
+}
+
+void FrmPrincipal::pausaSiEnMarxa()
+{
+    if (estatExecucio(c) == EstatExecucio::EnMarxa)
+        cmdPausa_Click(ctx);
+}
+
+void FrmPrincipal::mnuFObre_Click()
+{
+    pausaSiEnMarxa();
+    const QString cami = triaFitxerPerObrir(this, QStringLiteral("Obre una lliçó"), filtre);
+    if (!cami.isEmpty())
+        obreLeccio(cami);
+}
+
+void FrmPrincipal::mnuFDesa_Click()
+{
+    if (m_leccio.isEmpty()) {
+        mnuFDesaCom_Click();
+        return;
+    }
+    pausaSiEnMarxa();
+    desaLeccio(m_leccio);
+}
+
+void FrmPrincipal::mnuFDesaCom_Click()
+{
+    pausaSiEnMarxa();
+    const QString cami
+        = triaFitxerPerDesar(this, QStringLiteral("Desa la lliçó"), filtre, QStringLiteral("vtx"));
+    if (!cami.isEmpty())
+        desaLeccio(cami);
+}
+
+QStringList FrmPrincipal::leccionsRecents() const
+{
+    return preferencies().value(clauRecents).toStringList();
+}
+
+void FrmPrincipal::recorda(const QString &cami)
+{
+    const QString absolut = QFileInfo(cami).absoluteFilePath();
+    QStringList recents = leccionsRecents();
+    recents.removeAll(absolut);
+    recents.prepend(absolut);
+    while (recents.size() > maximRecents)
+        recents.removeLast();
+    preferencies().setValue(clauRecents, recents);
+    actualitzaRecents();
+}
+
+void FrmPrincipal::actualitzaRecents()
+{
+    QMenu *menu = nous.mnuFRecents;
+    menu->clear();
+    const QStringList recents = leccionsRecents();
+    int n = 0;
+    for (const QString &cami : recents) {
+        QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(
+            QFileInfo(cami).fileName().replace(u'&', QStringLiteral("&&"))));
+        a->setToolTip(QDir::toNativeSeparators(cami));
+        connect(a, &QAction::triggered, this, [this, cami] {
+            pausaSiEnMarxa();
+            if (!obreLeccio(cami) && !QFileInfo::exists(cami)) {
+                QStringList r = leccionsRecents();
+                r.removeAll(cami);
+                preferencies().setValue(clauRecents, r);
+                actualitzaRecents();
+            }
+        });
+    }
+    if (recents.isEmpty())
+        menu->addAction(QStringLiteral("(cap)"))->setEnabled(false);
+}
+
+void FrmPrincipal::setLeccioInicial(const QString &cami)
+{
+    m_leccioInicial = cami;
+}
+
+void FrmPrincipal::obreLeccioInicial()
+{
+    if (m_leccioInicial.isEmpty())
+        return;
+    const QString cami = std::exchange(m_leccioInicial, QString());
+    // After the window is on the screen, so that a message about the file stands over it.
+    QTimer::singleShot(0, this, [this, cami] { obreLeccio(cami); });
+}

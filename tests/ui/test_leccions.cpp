@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// Lesson files through the window: saved from the controls, opened into them, and every way
+// that can fail.
+#include "finestra_prova.h"
+
+#include "leccio/leccio.h"
+#include "run/botons.h"
+#include "run/estats.h"
+#include "toolkit/dialegs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray contingut(const QString &cami)
+{
+    QFile f(cami);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escriu(const QString &cami, const QByteArray &dades)
+{
+    QFile f(cami);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dades);
+}
+
+class Leccions : public FinestraProva
+{
+protected:
+    void SetUp() override
+    {
+        FinestraProva::SetUp();
+        abansDialegs = setDialegsFitxer([this](const QString &titol) {
+            titolsDialegs << titol;
+            return respostaDialeg;
+        });
+    }
+    void TearDown() override
+    {
+        setDialegsFitxer(std::move(abansDialegs));
+        FinestraProva::TearDown();
+    }
+
+    // What the user sees of a set-up beyond the lesson record itself.
+    struct Vista
+    {
+        double dt;
+        bool objecte2, valors2, pausa;
+        bool marques[9];
+        bool operator==(const Vista &) const = default;
+    };
+    Vista vista() const
+    {
+        const Controls &c = w->c;
+        return { w->model.sim.dt, c.FraParametres[1]->isVisibleTo(w.get()),
+            c.txtValors[2]->isVisibleTo(w.get()), c.txtPausa->isVisibleTo(w.get()),
+            { c.mnuVPosicio->isChecked(), c.mnuVVelocitat->isChecked(),
+                c.mnuVAcceleracio->isChecked(), c.mnuVNo->isChecked(), c.mnuComponents->isChecked(),
+                c.mnuVTraca->isChecked(), c.mnuOCentra->isChecked(), c.mnuO1Objecte->isChecked(),
+                c.mnuO2Objectes->isChecked() } };
+    }
+
+    QTemporaryDir dir;
+    QString respostaDialeg;
+    QStringList titolsDialegs;
+    std::function<QString(const QString &)> abansDialegs;
+};
+
+Leccio llarga()
+{
+    Leccio l;
+    l.dosObjectes = true;
+    l.objectes[0] = { MCUA, { "20", "0", "15", "0", "0", "0,05" }, true, true, true };
+    l.objectes[1] = { MUA, { "0", "25", "3 m/s", "", "1", "0" }, false, true, false };
+    l.valors = ModeValors::Acceleracio;
+    l.components = l.traca = l.centra = l.cambraLenta = l.tempsInvertit = true;
+    l.pausa = VariablePausa::Y;
+    l.valorPausa = QStringLiteral("10");
+    return l;
+}
+
+// Applied to the window and read back, then saved and opened in another window: every field
+// and what it shows are the same, and the program is stopped at 0 on a plot with only the axes.
+TEST_F(Leccions, EverySetUpRoundTripsThroughTheWindowAndAFile)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    std::vector<Leccio> casos = { Leccio {}, llarga() };
+    {
+        Leccio l;
+        l.objectes[0] = { Lliure, {}, false, true, false };
+        l.valors = ModeValors::Posicio;
+        l.cambraLenta = true;
+        l.pausa = VariablePausa::Temps;
+        l.valorPausa = QStringLiteral("no és un nombre");
+        casos.push_back(l);
+    }
+    for (size_t n = 0; n < casos.size(); ++n) {
+        SCOPED_TRACE(n);
+        w->aplicaLeccio(casos[n]);
+        EXPECT_EQ(w->leccioActual(), casos[n]);
+        const Vista v = vista();
+        const QString cami = dir.filePath(QStringLiteral("l%1.vtx").arg(n));
+        ASSERT_TRUE(w->desaLeccio(cami));
+
+        FrmPrincipal altra;
+        altra.showNormal();
+        altra.setGeometry(w->geometry());
+        QCoreApplication::processEvents();
+        // Something under way in the other window first: the lesson ends it.
+        altra.mnuExMUA_Click();
+        Timer1_Timer(altra.ctx);
+        missatges.clear();
+        ASSERT_TRUE(altra.obreLeccio(cami));
+        EXPECT_EQ(altra.leccioActual(), casos[n]);
+        EXPECT_EQ(estatExecucio(altra.c), EstatExecucio::Aturat);
+        EXPECT_EQ(altra.model.sim.t, 0);
+        EXPECT_NEAR(altra.model.sim.dt, v.dt, 1e-15);
+        EXPECT_EQ(altra.c.FraParametres[1]->isVisibleTo(&altra), v.objecte2);
+        EXPECT_EQ(altra.c.txtPausa->isVisibleTo(&altra), v.pausa);
+        EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'|').toStdString();
+        const QImage vist = altra.superficie->imatge().copy();
+        altra.superficie->Cls();
+        DibuixaEixos(altra.ctx);
+        EXPECT_EQ(diferents(vist, altra.superficie->imatge()), 0) << "only the axes";
+        altra.close();
+    }
+}
+
+// The three built-in lessons, saved and opened again, give the set-up of their menu items,
+// and then the same picture at every tick.
+TEST_F(Leccions, BuiltInLessonsSavedAndOpenedGiveTheSameSetUpAndPictures)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    void (FrmPrincipal::*exemples[3])() = { &FrmPrincipal::mnuExMRU_Click,
+        &FrmPrincipal::mnuExMUA_Click, &FrmPrincipal::mnuEMVHS_Click };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        (w.get()->*exemples[n])();
+        const Leccio l = w->leccioActual();
+        const Vista v = vista();
+        const QString cami = dir.filePath(QStringLiteral("exemple%1.vtx").arg(n));
+        ASSERT_TRUE(w->desaLeccio(cami));
+        cmdPara_Click(w->ctx);
+
+        FrmPrincipal altra;
+        altra.showNormal();
+        altra.setGeometry(w->geometry());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(altra.obreLeccio(cami));
+        EXPECT_EQ(altra.leccioActual(), l);
+        EXPECT_NEAR(altra.model.sim.dt, v.dt, 1e-15);
+        EXPECT_EQ(altra.c.FraParametres[1]->isVisibleTo(&altra), v.objecte2);
+        EXPECT_EQ(altra.c.txtValors[2]->isVisibleTo(&altra), v.valors2);
+
+        // A fresh window running the menu item and one started on the lesson by the start
+        // button: the same picture at every tick.
+        FrmPrincipal menu;
+        menu.showNormal();
+        menu.setGeometry(w->geometry());
+        QCoreApplication::processEvents();
+        (menu.*exemples[n])();
+        cmdComenca_Click(altra.ctx);
+        for (int t = 0; t < 30; ++t) {
+            Timer1_Timer(menu.ctx);
+            Timer1_Timer(altra.ctx);
+            ASSERT_EQ(diferents(menu.superficie->imatge(), altra.superficie->imatge()), 0)
+                << "tick " << t;
+        }
+        menu.close();
+        altra.close();
+    }
+}
+
+TEST_F(Leccions, ABadFileChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuEMVHS_Click();
+    tick();
+    tick();
+    cmdPausa_Click(w->ctx);
+    missatges.clear();
+    const Leccio abans = w->leccioActual();
+    const QImage imatgeAbans = imatge();
+    const double t = w->model.sim.t;
+    const QString dolent = dir.filePath(QStringLiteral("dolent.vtx"));
+    escriu(dolent, escriuLeccio(llarga()).replace("\"MUA\"", "\"MXX\""));
+
+    for (const QString &cami :
+        { dolent, dir.filePath(QStringLiteral("no_hi_es.vtx")), dir.path() }) {
+        SCOPED_TRACE(cami.toStdString());
+        missatges.clear();
+        EXPECT_FALSE(w->obreLeccio(cami));
+        ASSERT_EQ(missatges.size(), 1);
+        EXPECT_TRUE(missatges[0].contains(QDir::toNativeSeparators(cami)));
+        EXPECT_EQ(w->leccioActual(), abans);
+        EXPECT_EQ(diferents(imatge(), imatgeAbans), 0);
+        EXPECT_EQ(w->model.sim.t, t);
+        EXPECT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
+    }
+    EXPECT_TRUE(missatges.value(0).contains(QStringLiteral("és una carpeta")));
+}
+
+// A save that fails (here the file-size limit stands in for a full disk) leaves the old file
+// as it was, byte for byte, and says why; so does a folder that is gone.
+TEST_F(Leccions, AFailedSaveLeavesTheOldFileUntouched)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    const QString cami = dir.filePath(QStringLiteral("vella.vtx"));
+    const QByteArray vella = "{\"una lliçó\": \"vella\"}\n";
+    escriu(cami, vella);
+
+    rlimit abans {};
+    getrlimit(RLIMIT_FSIZE, &abans);
+    const auto senyal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit petit = abans;
+    petit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &petit);
+    const bool desat = w->desaLeccio(cami);
+    setrlimit(RLIMIT_FSIZE, &abans);
+    std::signal(SIGXFSZ, senyal);
+
+    EXPECT_FALSE(desat);
+    EXPECT_EQ(contingut(cami), vella);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("vella.vtx") })
+        << "no half-written file is left behind";
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].contains(QDir::toNativeSeparators(cami)));
+    EXPECT_TRUE(missatges[0].contains(QStringLiteral("no ha canviat")));
+
+    missatges.clear();
+    const QString perduda = dir.filePath(QStringLiteral("no/hi/es/l.vtx"));
+    EXPECT_FALSE(w->desaLeccio(perduda));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].contains(QStringLiteral("la carpeta no existeix")));
+    EXPECT_FALSE(QFile::exists(perduda));
+}
+
+// The menu: saving while a run is under way pauses it first; "Desa" then writes where the
+// lesson was saved; the lesson is remembered among the recent ones.
+TEST_F(Leccions, TheMenuPausesSavesOpensAndRemembers)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->c.cmdComenca->click();
+    tick();
+    respostaDialeg = dir.filePath(QStringLiteral("menu.vtx"));
+    w->nous.mnuFDesaCom->trigger();
+    EXPECT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
+    EXPECT_EQ(titolsDialegs, QStringList { QStringLiteral("Desa la lliçó") });
+    EXPECT_EQ(llegeixLeccio(contingut(respostaDialeg)).index(), 0u);
+
+    w->c.txtDades[2]->setText(QStringLiteral("7"));
+    w->nous.mnuFDesa->trigger();
+    EXPECT_EQ(titolsDialegs.size(), 1) << "no dialog for a lesson that has a file";
+    const auto desada = llegeixLeccio(contingut(respostaDialeg));
+    ASSERT_EQ(desada.index(), 0u);
+    EXPECT_EQ(std::get<Leccio>(desada).objectes[0].parametres[2], QStringLiteral("7"));
+    EXPECT_EQ(w->leccionsRecents().value(0), QFileInfo(respostaDialeg).absoluteFilePath());
+
+    w->c.txtDades[2]->setText(QStringLiteral("1"));
+    w->nous.mnuFObre->trigger();
+    EXPECT_EQ(w->c.txtDades[2]->text(), QStringLiteral("7"));
+    EXPECT_EQ(titolsDialegs.last(), QStringLiteral("Obre una lliçó"));
+    // The recent lessons are in the menu of a window made later.
+    FrmPrincipal altra;
+    const QList<QAction *> recents = altra.nous.mnuFRecents->actions();
+    ASSERT_FALSE(recents.isEmpty());
+    EXPECT_EQ(recents[0]->toolTip(),
+        QDir::toNativeSeparators(QFileInfo(respostaDialeg).absoluteFilePath()));
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'|').toStdString();
+}
+
+// "velotrax FITXER": the lesson opens once the splash has gone.
+TEST_F(Leccions, ALessonNamedOnTheCommandLineOpensAfterTheSplash)
+{
+    const QString cami = dir.filePath(QStringLiteral("ordres.vtx"));
+    escriu(cami, escriuLeccio(llarga()));
+    w->setLeccioInicial(cami);
+    QCoreApplication::processEvents();
+    EXPECT_NE(w->leccioActual(), llarga()) << "not before the splash has gone";
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->leccioActual(), llarga());
+    EXPECT_TRUE(missatges.isEmpty());
+}
+
+} // namespace

@@ -14,6 +14,7 @@ void cmdComenca_Click(Context &ctx)
     posaEstatExecucio(ctx.c, EstatExecucio::EnMarxa);
     if (ctx.c.cmdComenca->text() == textComenca) {
         ctx.model.sim.t = 0;
+        ctx.model.registre.buida();
         ctx.llenc.Cls();
     }
 }

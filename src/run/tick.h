@@ -10,5 +10,12 @@
 bool dinsVista(const Simulacio &s, const EstatObjecte &e);
 
 // One animation tick: advance t, test the pauses, compute and draw object 1 and, with two
-// objects, object 2, and end the run when an object has left the plot area.
+// objects, object 2, end the run when an object has left the plot area, and add the tick to
+// the record of the run.
 void Timer1_Timer(Context &ctx);
+
+// Stepping while paused: one tick of the current dt forward (exactly a tick), or back (the
+// same computation and drawing at t - dt, without the pause tests, the undone tick leaving
+// the record). Nothing happens unless the run is paused; returns whether a step was made.
+bool passaEndavant(Context &ctx);
+bool passaEnrere(Context &ctx);

@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "sim/registre.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -52,13 +54,15 @@ struct Simulacio
     VariablePausa variablePausa = VariablePausa::Res;
 };
 
-// Everything the main window owns: the globals and the four object records.
-// actual[i] and anterior[i] are used for i = 1 and 2; index 0 is never touched.
+// Everything the main window owns: the globals and the four object records, and the record
+// of the run so far. actual[i] and anterior[i] are used for i = 1 and 2; index 0 is never
+// touched.
 struct Model
 {
     Simulacio sim;
     std::array<EstatObjecte, 3> actual {};
     std::array<EstatObjecte, 3> anterior {};
+    Registre registre;
 };
 
 // Rounds a double to single precision. Values beyond the single range become infinite

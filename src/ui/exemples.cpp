@@ -102,6 +102,7 @@ void FrmPrincipal::exemple(int n)
         missatge(text);
     if (e.tempsZero)
         model.sim.t = 0;
+    model.registre.buida();
     // The run starts as the start button starts it, without touching the button's caption.
     posaEstatExecucio(c, EstatExecucio::EnMarxa);
 }

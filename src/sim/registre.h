@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+
+// One tick of a run: the time and, for each object shown, its position, velocity and
+// acceleration after its computation.
+struct Mostra
+{
+    double t = 0;
+    bool dosObjectes = false;
+    // x, y, vx, vy, ax, ay of objects 1 and 2 (object 2's only with two objects).
+    std::array<std::array<double, 6>, 2> objectes {};
+};
+
+// The record of a run, oldest tick first. It keeps at most `capacitat` ticks and drops the
+// oldest beyond that, so that a run of any length holds bounded memory.
+class Registre
+{
+public:
+    static constexpr std::size_t capacitatPerDefecte = 200000;
+
+    explicit Registre(std::size_t capacitat = capacitatPerDefecte)
+        : m_capacitat(capacitat)
+    { }
+
+    void afegeix(const Mostra &m)
+    {
+        if (m_mostres.size() == m_capacitat)
+            m_mostres.pop_front();
+        m_mostres.push_back(m);
+        ++m_versio;
+    }
+    void treuUltima()
+    {
+        if (!m_mostres.empty()) {
+            m_mostres.pop_back();
+            ++m_versio;
+        }
+    }
+    void buida()
+    {
+        m_mostres.clear();
+        ++m_versio;
+    }
+
+    std::size_t mida() const { return m_mostres.size(); }
+    bool buit() const { return m_mostres.empty(); }
+    const Mostra &operator[](std::size_t n) const { return m_mostres[n]; }
+    const Mostra &ultima() const { return m_mostres.back(); }
+    std::size_t capacitat() const { return m_capacitat; }
+    // Changes with every change of the record: readers redraw only when it has moved.
+    unsigned long versio() const { return m_versio; }
+
+private:
+    std::size_t m_capacitat;
+    std::deque<Mostra> m_mostres;
+    unsigned long m_versio = 0;
+};

@@ -32,6 +32,8 @@ class Resistencia : public FinestraProva
 TEST_F(Resistencia, HundredThousandTicksOfALesson)
 {
     mostra();
+    // A record of 1,000 ticks fills in the first block: from then on it must hold its memory.
+    w->model.registre = Registre(1000);
     w->mnuEMVHS_Click();
     w->mnuVTraca_Click();
     w->mnuComponents_Click();
@@ -65,6 +67,8 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
     std::printf("tick: %.1f us at first, %.1f us at the end; resident memory grew by %ld KiB\n",
         inici, final, creixement);
     EXPECT_TRUE(missatges.size() == 1); // the lesson's own explanation, nothing else
+    EXPECT_EQ(w->model.registre.mida(), 1000u);
+    EXPECT_NEAR(w->model.registre.ultima().t, w->model.sim.t, 1e-9);
 }
 
 } // namespace

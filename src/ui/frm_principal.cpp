@@ -265,18 +265,51 @@ void FrmPrincipal::creaMenus()
 // Their access keys (Alt+T) clash with none of the window's.
 void FrmPrincipal::creaMenusNous(QMenuBar *barra)
 {
+    using Handler = void (FrmPrincipal::*)();
+    auto item
+        = [this](QMenu *menu, const QString &text, const QKeySequence &tecla, Handler handler) {
+              QAction *a = menu->addAction(text);
+              a->setShortcut(tecla);
+              connect(a, &QAction::triggered, this, handler);
+              return a;
+          };
     QMenu *fitxer = barra->addMenu(QStringLiteral("Fi&txer"));
-    nous.mnuFObre = fitxer->addAction(QStringLiteral("&Obre una lliçó..."));
-    nous.mnuFObre->setShortcut(QKeySequence::Open);
-    nous.mnuFDesa = fitxer->addAction(QStringLiteral("&Desa la lliçó"));
-    nous.mnuFDesa->setShortcut(QKeySequence::Save);
-    nous.mnuFDesaCom = fitxer->addAction(QStringLiteral("Desa la lliçó &com a..."));
-    nous.mnuFDesaCom->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    nous.mnuFObre = item(fitxer, QStringLiteral("&Obre una lliçó..."), QKeySequence::Open,
+        &FrmPrincipal::mnuFObre_Click);
+    nous.mnuFDesa = item(fitxer, QStringLiteral("&Desa la lliçó"), QKeySequence::Save,
+        &FrmPrincipal::mnuFDesa_Click);
+    nous.mnuFDesaCom = item(fitxer, QStringLiteral("Desa la lliçó &com a..."),
+        QKeySequence(QStringLiteral("Ctrl+Shift+S")), &FrmPrincipal::mnuFDesaCom_Click);
     nous.mnuFRecents = fitxer->addMenu(QStringLiteral("Lliçons &recents"));
     actualitzaRecents();
-    connect(nous.mnuFObre, &QAction::triggered, this, &FrmPrincipal::mnuFObre_Click);
-    connect(nous.mnuFDesa, &QAction::triggered, this, &FrmPrincipal::mnuFDesa_Click);
-    connect(nous.mnuFDesaCom, &QAction::triggered, this, &FrmPrincipal::mnuFDesaCom_Click);
+    fitxer->addSeparator();
+    nous.mnuFCsvCatala
+        = item(fitxer, QStringLiteral("&Exporta les dades (CSV per a full de càlcul en català)..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+E")), &FrmPrincipal::mnuFCsvCatala_Click);
+    nous.mnuFCsvSimple
+        = item(fitxer, QStringLiteral("Exporta les dades (CSV amb &punt decimal)..."),
+            QKeySequence(QStringLiteral("Ctrl+Shift+D")), &FrmPrincipal::mnuFCsvSimple_Click);
+    nous.mnuFImatge = item(fitxer, QStringLiteral("Desa la gràfica com a &imatge (PNG)..."),
+        QKeySequence(QStringLiteral("Ctrl+Shift+I")), &FrmPrincipal::mnuFImatge_Click);
+    nous.mnuFPdf = item(fitxer, QStringLiteral("Desa la gràfica en P&DF..."),
+        QKeySequence(QStringLiteral("Ctrl+Shift+P")), &FrmPrincipal::mnuFPdf_Click);
+
+    QMenu *analisi = barra->addMenu(QStringLiteral("Anàli&si"));
+    nous.mnuAEndavant = item(analisi, QStringLiteral("&Avança un pas"),
+        QKeySequence(QStringLiteral("Ctrl+Right")), &FrmPrincipal::mnuAEndavant_Click);
+    nous.mnuAEnrere = item(analisi, QStringLiteral("&Retrocedeix un pas"),
+        QKeySequence(QStringLiteral("Ctrl+Left")), &FrmPrincipal::mnuAEnrere_Click);
+    analisi->addSeparator();
+    nous.mnuAGrafiques = item(analisi, QStringLiteral("&Gràfiques..."),
+        QKeySequence(QStringLiteral("Ctrl+G")), &FrmPrincipal::mnuAGrafiques_Click);
+    nous.mnuATaula = item(analisi, QStringLiteral("&Taula de dades..."),
+        QKeySequence(QStringLiteral("Ctrl+T")), &FrmPrincipal::mnuATaula_Click);
+
+    // Ctrl+Q ends the program as "Sortir" does, without changing that item.
+    auto *surt = new QAction(this);
+    surt->setShortcut(QKeySequence::Quit);
+    connect(surt, &QAction::triggered, this, &FrmPrincipal::mnuVSortir_Click);
+    addAction(surt);
 }
 
 void FrmPrincipal::ordreTabulacio()

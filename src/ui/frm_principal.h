@@ -10,6 +10,9 @@
 #include "ui/frm_splash.h"
 
 struct Leccio;
+class FinestraGrafiques;
+class FinestraTaula;
+enum class ConvencioCsv;
 
 #include <QMainWindow>
 #include <QPointer>
@@ -80,6 +83,18 @@ public:
     void mnuFObre_Click();
     void mnuFDesa_Click();
     void mnuFDesaCom_Click();
+    // "Fitxer" menu: exports.
+    void mnuFCsvCatala_Click();
+    void mnuFCsvSimple_Click();
+    void mnuFImatge_Click();
+    void mnuFPdf_Click();
+    // "Anàlisi" menu: one tick forward or back while paused, the graphs and the table.
+    void mnuAEndavant_Click();
+    void mnuAEnrere_Click();
+    void mnuAGrafiques_Click();
+    void mnuATaula_Click();
+    FinestraGrafiques *grafiques() const { return m_grafiques; }
+    FinestraTaula *taula() const { return m_taula; }
     // The set-up a lesson file holds, read from the controls, and applied to them through the
     // handlers a user would trigger; the program ends stopped at time 0 on a cleared plot.
     Leccio leccioActual() const;
@@ -99,6 +114,14 @@ public:
         QAction *mnuFDesa = nullptr;
         QAction *mnuFDesaCom = nullptr;
         QMenu *mnuFRecents = nullptr;
+        QAction *mnuFCsvCatala = nullptr;
+        QAction *mnuFCsvSimple = nullptr;
+        QAction *mnuFImatge = nullptr;
+        QAction *mnuFPdf = nullptr;
+        QAction *mnuAEndavant = nullptr;
+        QAction *mnuAEnrere = nullptr;
+        QAction *mnuAGrafiques = nullptr;
+        QAction *mnuATaula = nullptr;
     } nous;
 
     FrmSplash *splash() const { return m_splash; }
@@ -126,10 +149,14 @@ private:
     void recorda(const QString &cami);
     void actualitzaRecents();
     void obreLeccioInicial();
+    void exportaCsv(ConvencioCsv convencio);
+    QStringList descripcioLeccio() const;
 
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;
     bool m_disposat = false;
     QString m_leccio; // the lesson file last opened or saved: where "Desa" writes
     QString m_leccioInicial;
+    FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
+    FinestraTaula *m_taula = nullptr;
 };

@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 // Seeded random actions on the real main window: whatever a student clicks, types or resizes,
 // in any order, the window stays in one of its run states and nothing breaks.
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
 #include "finestra_prova.h"
 #include "run/botons.h"
 #include "run/estats.h"
@@ -60,7 +62,8 @@ protected:
         return { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuComponents, c.mnuVNo,
             c.mnuVTraca, c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOCentra, c.mnuOCLenta,
             c.mnuOTInvertit, c.mnuPausaTemps, c.mnuPausaY, c.mnuPausaX, c.mnuParaVy, c.mnuExMRU,
-            c.mnuExMUA, c.mnuEMVHS, c.mnuIPrograma, c.mnuIEscalaiUnitats };
+            c.mnuExMUA, c.mnuEMVHS, c.mnuIPrograma, c.mnuIEscalaiUnitats, w->nous.mnuAEndavant,
+            w->nous.mnuAEnrere, w->nous.mnuAGrafiques, w->nous.mnuATaula };
     }
 
     std::vector<QLineEdit *> caixes() const
@@ -137,6 +140,17 @@ protected:
                     a->cmdOK->click();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return QStringLiteral("about box button");
+            }
+            [[fallthrough]];
+        case 8:
+            // The analysis windows: drawn as they stand, then one of them closed.
+            for (QWidget *f :
+                { static_cast<QWidget *>(w->grafiques()), static_cast<QWidget *>(w->taula()) }) {
+                if (f && f->isVisible()) {
+                    f->grab();
+                    f->close();
+                    return QStringLiteral("close %1").arg(f->windowTitle());
+                }
             }
             [[fallthrough]];
         default: {

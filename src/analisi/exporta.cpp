@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "analisi/exporta.h"
+
+#include "analisi/magnituds.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+QString nombre(double v, ConvencioCsv convencio)
+{
+    QString s = QString::number(v, 'g', 17);
+    if (convencio == ConvencioCsv::Catalana)
+        s.replace(u'.', u',');
+    return s;
+}
+
+} // namespace
+
+QByteArray csv(const Registre &r, ConvencioCsv convencio)
+{
+    const QChar sep = convencio == ConvencioCsv::Catalana ? u';' : u',';
+    bool dos = false;
+    for (std::size_t n = 0; n < r.mida() && !dos; ++n)
+        dos = r[n].dosObjectes;
+    const int objectes = dos ? 2 : 1;
+
+    QStringList camps { QStringLiteral("t (s)") };
+    for (int i = 1; i <= objectes; ++i)
+        for (int k = 0; k < 6; ++k)
+            camps << capcalera(k, i);
+    QString text = camps.join(sep) + QStringLiteral("\r\n");
+    for (std::size_t n = 0; n < r.mida(); ++n) {
+        const Mostra &m = r[n];
+        camps = { nombre(m.t, convencio) };
+        for (int i = 0; i < objectes; ++i)
+            for (int k = 0; k < 6; ++k)
+                camps << (i == 0 || m.dosObjectes ? nombre(m.objectes[i][k], convencio)
+                                                  : QString());
+        text += camps.join(sep) + QStringLiteral("\r\n");
+    }
+    QByteArray dades = text.toUtf8();
+    if (convencio == ConvencioCsv::Catalana)
+        dades.prepend("\xEF\xBB\xBF");
+    return dades;
+}
+
+QByteArray png(const QImage &imatge)
+{
+    QByteArray dades;
+    QBuffer b(&dades);
+    b.open(QIODevice::WriteOnly);
+    QImageWriter w(&b, "png");
+    QImage i = imatge;
+    // The density of the screen it was drawn for, in dots per metre.
+    const int dpm = qRound(96 * imatge.devicePixelRatio() / 0.0254);
+    i.setDotsPerMeterX(dpm);
+    i.setDotsPerMeterY(dpm);
+    w.write(i);
+    return dades;
+}
+
+QByteArray pdf(const QImage &imatge, const QString &titol, const QStringList &linies)
+{
+    QByteArray dades;
+    QBuffer b(&dades);
+    b.open(QIODevice::WriteOnly);
+    QPdfWriter w(&b);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    w.setResolution(300);
+    w.setTitle(titol);
+    w.setCreator(QStringLiteral("Velotrax"));
+    QPainter g(&w);
+    const QRect pagina(QPoint(0, 0), QSize(w.width(), w.height()));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(16);
+    font.setBold(true);
+    g.setFont(font);
+    const int altTitol = g.fontMetrics().height() * 2;
+    g.drawText(QRect(0, 0, pagina.width(), altTitol), Qt::AlignLeft | Qt::AlignVCenter, titol);
+    // The picture as wide as the page, its shape kept, at most two thirds of the page high.
+    QSize mida = imatge.size().scaled(pagina.width(), pagina.height() * 2 / 3, Qt::KeepAspectRatio);
+    const QRect lloc(0, altTitol, mida.width(), mida.height());
+    g.drawImage(lloc, imatge);
+    g.setPen(Qt::gray);
+    g.drawRect(lloc);
+    g.setPen(Qt::black);
+    font.setPointSizeF(10);
+    font.setBold(false);
+    g.setFont(font);
+    const int linia = g.fontMetrics().lineSpacing();
+    int y = lloc.bottom() + linia;
+    for (const QString &l : linies) {
+        g.drawText(QRect(0, y, pagina.width(), linia), Qt::AlignLeft | Qt::AlignVCenter, l);
+        y += linia;
+    }
+    g.end();
+    return dades;
+}

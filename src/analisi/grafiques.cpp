@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "analisi/grafiques.h"
+
+#include "analisi/magnituds.h"
+#include "run/estats.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int esquerra = 58, dreta = 12, dalt = 24, baix = 34;
+const QColor colorsObjecte[2] = { Qt::black, QColor(255, 0, 255) };
+
+// A step between ticks of an axis: 1, 2 or 5 times a power of ten, giving about five ticks.
+double pasDivisio(double amplada)
+{
+    const double brut = amplada / 5;
+    const double potencia = std::pow(10.0, std::floor(std::log10(brut)));
+    for (double m : { 1.0, 2.0, 5.0 })
+        if (m * potencia >= brut)
+            return m * potencia;
+    return 10 * potencia;
+}
+
+QString etiqueta(double v)
+{
+    if (std::abs(v) < 1e-12)
+        v = 0;
+    return QString::number(v, 'g', 6).replace(u'.', u',');
+}
+
+} // namespace
+
+GraficaTemps::GraficaTemps(const Context &ctx, int magnitud, QWidget *pare)
+    : QWidget(pare)
+    , m_ctx(ctx)
+    , m_k(magnitud)
+{
+    setMinimumSize(220, 150);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Gràfica de %1 (%2) en funció del temps")
+                          .arg(QString::fromUtf16(magnituds[magnitud].nom),
+                              QString::fromUtf16(magnituds[magnitud].unitat)));
+}
+
+bool GraficaTemps::marcaTemps() const
+{
+    return !m_ctx.model.registre.buit() && estatExecucio(m_ctx.c) != EstatExecucio::EnMarxa;
+}
+
+void GraficaTemps::calculaEscala()
+{
+    const Registre &r = m_ctx.model.registre;
+    if (r.buit()) {
+        m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
+        return;
+    }
+    double t0 = std::numeric_limits<double>::infinity(), t1 = -t0, v0 = t0, v1 = -t0;
+    for (std::size_t n = 0; n < r.mida(); ++n) {
+        const Mostra &m = r[n];
+        t0 = std::min(t0, m.t);
+        t1 = std::max(t1, m.t);
+        for (int i = 0; i < (m.dosObjectes ? 2 : 1); ++i) {
+            const double v = m.objectes[i][m_k];
+            if (std::isfinite(v)) {
+                v0 = std::min(v0, v);
+                v1 = std::max(v1, v);
+            }
+        }
+    }
+    if (!(t1 > t0))
+        t1 = t0 + 1;
+    // A little room after the newest tick, where the current-time line stands.
+    t1 += (t1 - t0) * 0.02;
+    if (!std::isfinite(v0))
+        v0 = -1, v1 = 1;
+    if (!(v1 > v0))
+        v0 -= 1, v1 += 1;
+    const double marge = (v1 - v0) * 0.05;
+    m_t0 = t0, m_t1 = t1, m_v0 = v0 - marge, m_v1 = v1 + marge;
+}
+
+QPointF GraficaTemps::aPixel(double t, double v) const
+{
+    const double w = width() - esquerra - dreta, h = height() - dalt - baix;
+    return { esquerra + (t - m_t0) / (m_t1 - m_t0) * w, dalt + (m_v1 - v) / (m_v1 - m_v0) * h };
+}
+
+void GraficaTemps::paintEvent(QPaintEvent *)
+{
+    calculaEscala();
+    QPainter g(this);
+    g.fillRect(rect(), Qt::white);
+    const QRect area(esquerra, dalt, width() - esquerra - dreta, height() - dalt - baix);
+    if (area.width() < 10 || area.height() < 10)
+        return;
+    const QFontMetrics fm(font());
+
+    // Axes with their divisions and numbers.
+    g.setPen(QColor(220, 220, 220));
+    const double pasT = pasDivisio(m_t1 - m_t0), pasV = pasDivisio(m_v1 - m_v0);
+    for (double t = std::ceil(m_t0 / pasT) * pasT; t <= m_t1 + pasT * 1e-9; t += pasT) {
+        const int x = qRound(aPixel(t, 0).x());
+        g.setPen(QColor(220, 220, 220));
+        g.drawLine(x, area.top(), x, area.bottom());
+        g.setPen(Qt::black);
+        g.drawText(
+            QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
+    }
+    for (double v = std::ceil(m_v0 / pasV) * pasV; v <= m_v1 + pasV * 1e-9; v += pasV) {
+        const int y = qRound(aPixel(m_t0, v).y());
+        g.setPen(QColor(220, 220, 220));
+        g.drawLine(area.left(), y, area.right(), y);
+        g.setPen(Qt::black);
+        g.drawText(QRect(0, y - fm.height() / 2, esquerra - 4, fm.height()),
+            Qt::AlignRight | Qt::AlignVCenter, etiqueta(v));
+    }
+    g.setPen(Qt::black);
+    g.drawRect(area);
+    const QString nom = QString::fromUtf16(magnituds[m_k].nom);
+    const QString unitat = QString::fromUtf16(magnituds[m_k].unitat);
+    g.drawText(QRect(esquerra, 2, area.width(), dalt - 4), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("%1 (%2)").arg(nom, unitat));
+    g.drawText(QRect(esquerra, height() - fm.height() - 1, area.width(), fm.height()),
+        Qt::AlignRight, QStringLiteral("t (s)"));
+
+    // The series, one segment per pixel column at most: the first, lowest, highest and last
+    // value of the ticks that fall in it.
+    const Registre &r = m_ctx.model.registre;
+    bool dos = false;
+    g.setClipRect(area.adjusted(1, 1, -1, -1));
+    for (int i = 0; i < 2; ++i) {
+        QPolygonF linia;
+        int columna = std::numeric_limits<int>::min();
+        double primer = 0, minim = 0, maxim = 0, darrer = 0;
+        auto tanca = [&] {
+            if (columna == std::numeric_limits<int>::min())
+                return;
+            for (double v : { primer, minim, maxim, darrer })
+                linia << QPointF(columna + 0.5, v);
+        };
+        for (std::size_t n = 0; n < r.mida(); ++n) {
+            const Mostra &m = r[n];
+            if (i == 1 && !m.dosObjectes)
+                continue;
+            dos |= i == 1;
+            const QPointF p = aPixel(m.t, m.objectes[i][m_k]);
+            if (!std::isfinite(p.y()))
+                continue;
+            const int c = static_cast<int>(std::floor(p.x()));
+            if (c != columna) {
+                tanca();
+                columna = c, primer = minim = maxim = p.y();
+            }
+            minim = std::min(minim, p.y()), maxim = std::max(maxim, p.y()), darrer = p.y();
+        }
+        tanca();
+        g.setPen(QPen(colorsObjecte[i], 1.5));
+        g.drawPolyline(linia);
+    }
+
+    g.setClipping(false);
+    if (marcaTemps()) {
+        const double x = std::clamp(
+            aPixel(m_ctx.model.sim.t, 0).x(), double(area.left()), double(area.right()));
+        g.setPen(QPen(Qt::red, 1, Qt::DashLine));
+        g.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+
+    // The legend.
+    const QString noms[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
+    int x = area.right() - 4;
+    for (int i = dos ? 1 : 0; i >= 0; --i) {
+        const int ample = fm.horizontalAdvance(noms[i]);
+        x -= ample;
+        g.setPen(Qt::black);
+        g.drawText(QPoint(x, dalt - 7), noms[i]);
+        g.setPen(QPen(colorsObjecte[i], 2));
+        g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
+        x -= 34;
+    }
+}
+
+FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
+    : QWidget(pare, Qt::Window)
+    , m_ctx(ctx)
+{
+    setWindowTitle(QStringLiteral("Velotrax: gràfiques en funció del temps"));
+    setAccessibleName(QStringLiteral("Gràfiques en funció del temps"));
+    auto *graella = new QGridLayout(this);
+    for (int k = 0; k < 6; ++k) {
+        m_grafiques[k] = new GraficaTemps(ctx, k, this);
+        graella->addWidget(m_grafiques[k], k / 2, k % 2);
+    }
+    resize(900, 680);
+    m_rellotge.setInterval(100);
+    connect(&m_rellotge, &QTimer::timeout, this, &FinestraGrafiques::actualitza);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FinestraGrafiques::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void FinestraGrafiques::actualitza()
+{
+    const unsigned long versio = m_ctx.model.registre.versio();
+    const bool marca = m_grafiques[0]->marcaTemps();
+    if (versio == m_versio && marca == m_marca && (!marca || m_t == m_ctx.model.sim.t))
+        return;
+    m_versio = versio;
+    m_marca = marca;
+    m_t = m_ctx.model.sim.t;
+    for (GraficaTemps *g : m_grafiques)
+        g->update();
+}
+
+void FinestraGrafiques::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    m_versio = ~0ul;
+    actualitza();
+    m_rellotge.start();
+}
+
+void FinestraGrafiques::hideEvent(QHideEvent *e)
+{
+    m_rellotge.stop();
+    QWidget::hideEvent(e);
+}

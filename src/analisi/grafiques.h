@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "plot/controls.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+// One quantity of the record against time: object 1 in black, object 2 in magenta, with axes,
+// units, a legend and, when the run is not under way, a vertical line at the current time.
+class GraficaTemps : public QWidget
+{
+public:
+    GraficaTemps(const Context &ctx, int magnitud, QWidget *pare);
+
+    // Where a point (t, value) of this graph is drawn, in the widget's coordinates.
+    QPointF aPixel(double t, double v) const;
+    // Whether the current-time line is shown.
+    bool marcaTemps() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void calculaEscala();
+
+    const Context &m_ctx;
+    int m_k;
+    double m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
+};
+
+// The window of the six graphs. It follows the run: it looks at the record at the pace of the
+// ticks and draws again only when something has changed. Esc closes it.
+class FinestraGrafiques : public QWidget
+{
+public:
+    FinestraGrafiques(const Context &ctx, QWidget *pare);
+
+    GraficaTemps *grafica(int magnitud) const { return m_grafiques[magnitud]; }
+    // Looks at the record and the time; draws again if they have moved.
+    void actualitza();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    const Context &m_ctx;
+    std::array<GraficaTemps *, 6> m_grafiques {};
+    QTimer m_rellotge;
+    unsigned long m_versio = ~0ul;
+    double m_t = 0;
+    bool m_marca = false;
+};

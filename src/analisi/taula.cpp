@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "analisi/taula.h"
+
+#include "analisi/magnituds.h"
+#include "toolkit/numeros.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+ModelTaula::ModelTaula(const Registre &r, QObject *pare)
+    : QAbstractTableModel(pare)
+    , m_registre(r)
+{ }
+
+int ModelTaula::rowCount(const QModelIndex &pare) const
+{
+    return pare.isValid() ? 0 : static_cast<int>(m_registre.mida());
+}
+
+int ModelTaula::columnCount(const QModelIndex &pare) const
+{
+    return pare.isValid() ? 0 : 1 + 6 * m_objectes;
+}
+
+QVariant ModelTaula::data(const QModelIndex &index, int rol) const
+{
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_registre.mida())
+        return {};
+    if (rol == Qt::TextAlignmentRole)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol != Qt::DisplayRole)
+        return {};
+    const Mostra &m = m_registre[index.row()];
+    if (index.column() == 0)
+        return formata(m.t);
+    const int i = (index.column() - 1) / 6, k = (index.column() - 1) % 6;
+    if (i == 1 && !m.dosObjectes)
+        return QString();
+    return formata(m.objectes[i][k]);
+}
+
+QVariant ModelTaula::headerData(int seccio, Qt::Orientation orientacio, int rol) const
+{
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (orientacio == Qt::Vertical)
+        return seccio + 1;
+    if (seccio == 0)
+        return QStringLiteral("t (s)");
+    return capcalera((seccio - 1) % 6, (seccio - 1) / 6 + 1);
+}
+
+void ModelTaula::actualitza()
+{
+    if (m_registre.versio() == m_versio)
+        return;
+    m_versio = m_registre.versio();
+    beginResetModel();
+    m_objectes = 1;
+    for (std::size_t n = 0; n < m_registre.mida() && m_objectes == 1; ++n)
+        m_objectes = m_registre[n].dosObjectes ? 2 : 1;
+    endResetModel();
+}
+
+FinestraTaula::FinestraTaula(const Context &ctx, QWidget *pare)
+    : QWidget(pare, Qt::Window)
+    , m_vista(new QTableView(this))
+    , m_model(new ModelTaula(ctx.model.registre, this))
+{
+    setWindowTitle(QStringLiteral("Velotrax: taula de dades"));
+    m_vista->setModel(m_model);
+    m_vista->setAccessibleName(QStringLiteral("Taula de dades"));
+    m_vista->verticalHeader()->setDefaultSectionSize(m_vista->fontMetrics().height() + 4);
+    m_vista->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    auto *capa = new QVBoxLayout(this);
+    capa->addWidget(m_vista);
+    resize(900, 500);
+    m_rellotge.setInterval(100);
+    connect(&m_rellotge, &QTimer::timeout, this, &FinestraTaula::actualitza);
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FinestraTaula::actualitza()
+{
+    QScrollBar *barra = m_vista->verticalScrollBar();
+    const bool alFinal = barra->value() == barra->maximum();
+    m_model->actualitza();
+    if (alFinal)
+        m_vista->scrollToBottom();
+}
+
+void FinestraTaula::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void FinestraTaula::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    actualitza();
+    m_rellotge.start();
+}
+
+void FinestraTaula::hideEvent(QHideEvent *e)
+{
+    m_rellotge.stop();
+    QWidget::hideEvent(e);
+}

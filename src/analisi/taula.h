@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "plot/controls.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QTimer>
+
+// The record as a table: one row per tick, t and then the six values of each object, written
+// as the readouts write them. It reads the record in place; actualitza() tells the view that
+// the record has moved.
+class ModelTaula : public QAbstractTableModel
+{
+public:
+    ModelTaula(const Registre &r, QObject *pare);
+
+    int rowCount(const QModelIndex &pare = {}) const override;
+    int columnCount(const QModelIndex &pare = {}) const override;
+    QVariant data(const QModelIndex &index, int rol) const override;
+    QVariant headerData(int seccio, Qt::Orientation orientacio, int rol) const override;
+
+    void actualitza();
+
+private:
+    const Registre &m_registre;
+    unsigned long m_versio = ~0ul;
+    int m_objectes = 1;
+};
+
+// The window of the table. It follows the run at the pace of the ticks, keeping the newest
+// row in sight while the user has not scrolled away from it. Esc closes it.
+class FinestraTaula : public QWidget
+{
+public:
+    FinestraTaula(const Context &ctx, QWidget *pare);
+
+    QTableView *vista() const { return m_vista; }
+    ModelTaula *model() const { return m_model; }
+    void actualitza();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QTableView *m_vista;
+    ModelTaula *m_model;
+    QTimer m_rellotge;
+};

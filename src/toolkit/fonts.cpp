@@ -2,6 +2,20 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/fonts.h"
 
+namespace {
+double g_zoom = 1;
+} // namespace
+
+double factorZoom()
+{
+    return g_zoom;
+}
+
+void setFactorZoom(double factor)
+{
+    g_zoom = factor;
+}
+
 QFont fontPer(const QString &nom, double punts, bool negreta)
 {
     // Liberation Sans keeps the narrow metrics the window's texts were laid out for.
@@ -10,7 +24,7 @@ QFont fontPer(const QString &nom, double punts, bool negreta)
         familia = QStringLiteral("Liberation Serif");
     QFont f(familia);
     f.setStyleHint(nom == u"Times New Roman" ? QFont::Serif : QFont::SansSerif);
-    f.setPointSizeF(punts > 0 ? punts : 8.25);
+    f.setPointSizeF((punts > 0 ? punts : 8.25) * factorZoom());
     f.setBold(negreta);
     return f;
 }

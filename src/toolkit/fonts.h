@@ -6,5 +6,9 @@
 
 // The program's fonts by their classic names: "Arial" and "MS Sans Serif" are drawn in
 // Liberation Sans, "Times New Roman" in Liberation Serif.
-// A size of 0 means the default size of 8.25 points.
+// A size of 0 means the default size of 8.25 points. The size is multiplied by the zoom.
 QFont fontPer(const QString &nom, double punts = 0, bool negreta = false);
+
+// The zoom of the windows: 1 at 100 %, 1.5 at 150 %. Fonts and places are multiplied by it.
+double factorZoom();
+void setFactorZoom(double factor);

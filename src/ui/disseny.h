@@ -5,14 +5,22 @@
 #include <QColor>
 #include <QPalette>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
-// The windows are laid out in twips: 15 to a pixel at 96 dots per inch. Qt scales the pixels
-// on screens of higher density by itself.
-inline QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+// The windows are laid out in twips: 15 to a pixel at 96 dots per inch, times the zoom. Qt
+// scales the pixels on screens of higher density by itself.
+QRect twipsAPixels(const QRect &enTwips);
+
+// Places a control at a rectangle given in twips, and remembers it for a change of zoom.
+void colloca(QWidget *w, const QRect &enTwips);
+// A window of fixed size given in twips, remembered likewise.
+void midaFixa(QWidget *w, int ample, int alt);
+// A control's font by its classic name and size (0: the default size), remembered likewise.
+void posaFont(QWidget *w, const QString &nom, double punts = 0, bool negreta = false);
+// Lays out again, at the current zoom, every remembered place, size and font of the window
+// and of the controls in it.
+void aplicaZoom(QWidget *arrel);
 
 // A control's background (as a window, a box or a button) and its text colour.
 inline void posaColors(QWidget *w, const QColor &fons, const QColor &text = Qt::black)

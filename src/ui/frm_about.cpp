@@ -12,17 +12,19 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QColor groc(255, 255, 192);
 
-QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc, const QFont &font)
+QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc, const QString &font,
+    double punts, bool negreta = false)
 {
     auto *l = new QLabel(text, pare);
-    l->setGeometry(lloc);
+    colloca(l, lloc);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(font);
+    posaFont(l, font, punts, negreta);
     posaColors(l, groc);
     return l;
 }
@@ -36,13 +38,13 @@ FrmAbout::FrmAbout(QWidget *parent)
 {
     setModal(false);
     setWindowTitle(QStringLiteral("Informació sobre aquest programa"));
-    setFont(fontPer(QStringLiteral("MS Sans Serif")));
-    setFixedSize(twips(0, 0, 5955, 4740).size());
-    move(twips(2340, 1935, 0, 0).topLeft());
+    posaFont(this, QStringLiteral("MS Sans Serif"));
+    midaFixa(this, 5955, 4740);
+    move(twipsAPixels(QRect(2340, 1935, 0, 0)).topLeft());
     posaColors(this, QColor(255, 255, 128));
 
     picIcon = new QLabel(this);
-    picIcon->setGeometry(twips(120, 240, 1560, 1545));
+    colloca(picIcon, QRect(120, 240, 1560, 1545));
     picIcon->setPixmap(logoVelotrax(100));
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setAccessibleName(QStringLiteral("Logotip de Velotrax"));
@@ -54,34 +56,35 @@ FrmAbout::FrmAbout(QWidget *parent)
         picIcon->setPalette(p);
     }
 
-    lblTitle = etiqueta(this, QStringLiteral("Velotrax"), twips(1920, 240, 3885, 480),
-        fontPer(QStringLiteral("Times New Roman"), 20.25, true));
+    lblTitle = etiqueta(this, QStringLiteral("Velotrax"), QRect(1920, 240, 3885, 480),
+        QStringLiteral("Times New Roman"), 20.25, true);
     lblVersion = etiqueta(this, QStringLiteral("Versió ") + QString::fromLatin1(versioVelotrax),
-        twips(1920, 1080, 3885, 225), fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
-    lblDescription = etiqueta(this, QString(), twips(1920, 1560, 3885, 450),
-        fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Label2 = etiqueta(this, QString(), twips(180, 2160, 1455, 600),
-        fontPer(QStringLiteral("MS Sans Serif"), 9.75, true));
+        QRect(1920, 1080, 3885, 225), QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblDescription = etiqueta(
+        this, QString(), QRect(1920, 1560, 3885, 450), QStringLiteral("MS Sans Serif"), 9.75, true);
+    Label2 = etiqueta(
+        this, QString(), QRect(180, 2160, 1455, 600), QStringLiteral("MS Sans Serif"), 9.75, true);
     // No contact address is shown.
-    Label1 = etiqueta(this, QString(), twips(1920, 2160, 3855, 375),
-        fontPer(QStringLiteral("MS Sans Serif"), 12));
+    Label1 = etiqueta(
+        this, QString(), QRect(1920, 2160, 3855, 375), QStringLiteral("MS Sans Serif"), 12);
 
     cmdOK = new QPushButton(QStringLiteral("D'&acord"), this);
-    cmdOK->setGeometry(twips(1080, 3240, 1365, 825));
-    cmdOK->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+    colloca(cmdOK, QRect(1080, 3240, 1365, 825));
+    posaFont(cmdOK, QStringLiteral("MS Sans Serif"), 12);
     posaColors(cmdOK, QColor(128, 255, 128));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
 
     Command1 = new QPushButton(QStringLiteral("&Més Informació"), this);
-    Command1->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+    posaFont(Command1, QStringLiteral("MS Sans Serif"), 12);
     // The caption does not fit the designed width in the substituted font: the button grows
     // about its centre until it does.
-    QRect lloc = twips(2760, 3240, 1455, 855);
-    const int ample = std::max(lloc.width(), Command1->sizeHint().width());
+    QRect lloc(2760, 3240, 1455, 855);
+    const int ample = std::max(lloc.width(),
+        static_cast<int>(std::ceil(Command1->sizeHint().width() * 15 / factorZoom())));
     lloc.setLeft(lloc.center().x() - ample / 2);
     lloc.setWidth(ample);
-    Command1->setGeometry(lloc);
+    colloca(Command1, lloc);
     posaColors(Command1, QColor(255, 192, 128));
     Command1->setAutoDefault(false);
 
@@ -96,10 +99,13 @@ void FrmAbout::paintEvent(QPaintEvent *e)
 {
     QDialog::paintEvent(e);
     QPainter g(this);
+    const auto punt = [](int x, int y) {
+        return twipsAPixels(QRect(x, y, 0, 0)).topLeft();
+    };
     g.setPen(QPen(Qt::white, 2));
-    g.drawLine(QPoint(120 / 15, 2760 / 15), QPoint(5055 / 15, 2760 / 15));
+    g.drawLine(punt(120, 2760), punt(5055, 2760));
     g.setPen(QPen(QColor(128, 128, 128), 1));
-    g.drawLine(QPoint(120 / 15, 2880 / 15), QPoint(5070 / 15, 2880 / 15));
+    g.drawLine(punt(120, 2880), punt(5070, 2880));
 }
 
 void FrmAbout::cmdOK_Click()

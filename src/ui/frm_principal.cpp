@@ -27,7 +27,7 @@ const QColor magentaObjecte2(255, 192, 255);
 QLineEdit *caixaText(QWidget *pare, const QRect &lloc, const QString &nomAccessible)
 {
     auto *e = new QLineEdit(pare);
-    e->setGeometry(lloc);
+    colloca(e, lloc);
     e->setAccessibleName(nomAccessible);
     return e;
 }
@@ -56,7 +56,7 @@ FrmPrincipal::FrmPrincipal()
     setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(fontPer(QStringLiteral("MS Sans Serif")));
+    posaFont(this, QStringLiteral("MS Sans Serif"));
     setCentralWidget(superficie);
     superficie->setAccessibleName(QStringLiteral("Gràfica"));
     creaControls();
@@ -64,7 +64,7 @@ FrmPrincipal::FrmPrincipal()
     ordreTabulacio();
     connecta();
     // The restored window has a client area of 9165 x 7155 twips below its menu bar.
-    const QRect client = twips(1275, 945, 9165, 7155);
+    const QRect client = twipsAPixels(QRect(1275, 945, 9165, 7155));
     setGeometry(client.adjusted(0, 0, 0, menuBar()->sizeHint().height()));
     Form_Load();
 }
@@ -88,27 +88,27 @@ void FrmPrincipal::creaBotons()
 {
     QWidget *s = superficie;
     c.cmdComenca = new QPushButton(QStringLiteral("&Comença"), s);
-    c.cmdComenca->setGeometry(twips(480, 120, 1095, 495));
+    colloca(c.cmdComenca, QRect(480, 120, 1095, 495));
     c.cmdPausa = new QPushButton(QStringLiteral("Pa&usa"), s);
-    c.cmdPausa->setGeometry(twips(120, 720, 855, 495));
+    colloca(c.cmdPausa, QRect(120, 720, 855, 495));
     c.cmdPausa->setEnabled(false);
     c.cmdPara = new QPushButton(QStringLiteral("Pa&ra"), s);
-    c.cmdPara->setGeometry(twips(1080, 720, 855, 495));
+    colloca(c.cmdPara, QRect(1080, 720, 855, 495));
     c.cmdPara->setEnabled(false);
     for (QPushButton *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
         b->setAutoDefault(false);
 
-    c.txtTemps = caixaText(s, twips(2760, 360, 1095, 495), QStringLiteral("Temps"));
+    c.txtTemps = caixaText(s, QRect(2760, 360, 1095, 495), QStringLiteral("Temps"));
     c.txtTemps->setReadOnly(true);
     c.txtTemps->setAlignment(Qt::AlignCenter);
-    c.txtTemps->setFont(fontPer(QStringLiteral("Arial"), 9.75));
+    posaFont(c.txtTemps, QStringLiteral("Arial"), 9.75);
     {
         QPalette p = c.txtTemps->palette();
         p.setColor(QPalette::Base, QColor(255, 255, 192));
         p.setColor(QPalette::Text, QColor(255, 0, 0));
         c.txtTemps->setPalette(p);
     }
-    c.txtPausa = caixaText(s, twips(4800, 360, 1095, 495), QStringLiteral("Valor de la pausa"));
+    c.txtPausa = caixaText(s, QRect(4800, 360, 1095, 495), QStringLiteral("Valor de la pausa"));
     {
         QPalette p = c.txtPausa->palette();
         p.setColor(QPalette::Base, QColor(255, 0, 0));
@@ -134,31 +134,31 @@ void FrmPrincipal::creaPanell(int i)
     const QString objecte = QStringLiteral("Objecte %1").arg(i + 1);
 
     auto *titol = new QLabel(objecte, s);
-    titol->setGeometry(twips(esquerra, 1440, 1815, 375));
+    colloca(titol, QRect(esquerra, 1440, 1815, 375));
     titol->setAlignment(Qt::AlignCenter);
-    titol->setFont(fontPer(QStringLiteral("MS Sans Serif"), 12));
+    posaFont(titol, QStringLiteral("MS Sans Serif"), 12);
     posaColors(titol, color);
     c.lblObjecte[i] = titol;
 
     auto *llista = new LlistaTipus(s);
     llista->addItems(tipus);
-    llista->setGeometry(twips(esquerra, 1920, 1935, 645));
+    colloca(llista, QRect(esquerra, 1920, 1935, 645));
     llista->setSelectionMode(QAbstractItemView::SingleSelection);
     llista->setAccessibleName(objecte + QStringLiteral(": tipus de moviment"));
     posaColors(llista, color);
     c.lstTipusMov[i] = llista;
 
     auto *parametres = new Marc(QStringLiteral("Paràmetres"), s);
-    parametres->setGeometry(twips(esquerra, 2640, 1935, 2655));
+    colloca(parametres, QRect(esquerra, 2640, 1935, 2655));
     parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
     posaColors(parametres, color);
     c.FraParametres[i] = parametres;
     for (int k = 0; k < 6; ++k) {
         // Wide enough for the longest caption ("acc.angular"), up to the box beside it.
         auto *etiqueta = new EtiquetaParam(QStringLiteral("..."), parametres);
-        etiqueta->setGeometry(twips(120, 240 + 360 * k, 900, 255));
+        colloca(etiqueta, QRect(120, 240 + 360 * k, 900, 255));
         posaColors(etiqueta, color);
-        auto *dada = caixaText(parametres, twips(1080, 240 + 360 * k, 735, 285),
+        auto *dada = caixaText(parametres, QRect(1080, 240 + 360 * k, 735, 285),
             objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
         posaColorsCaixa(dada);
         etiqueta->setBuddy(dada);
@@ -167,13 +167,13 @@ void FrmPrincipal::creaPanell(int i)
     }
 
     auto *visualitzacio = new Marc(QStringLiteral("Visualització"), s);
-    visualitzacio->setGeometry(twips(esquerra, 5400, 1935, 1695));
+    colloca(visualitzacio, QRect(esquerra, 5400, 1935, 1695));
     visualitzacio->setAccessibleName(objecte + QStringLiteral(": visualització"));
     posaColors(visualitzacio, color);
     c.fraVisualitzacio[i] = visualitzacio;
     auto casella = [&](const QString &text, int top, const QColor &fonsCasella) {
         auto *cb = new QCheckBox(text, visualitzacio);
-        cb->setGeometry(twips(240, top, 1455, 255));
+        colloca(cb, QRect(240, top, 1455, 255));
         cb->setAccessibleName(objecte + QStringLiteral(": ") + sense(text));
         posaColors(cb, fonsCasella);
         posaColorsCaixa(cb);
@@ -197,8 +197,8 @@ void FrmPrincipal::creaPanell(int i)
 
 void FrmPrincipal::creaLectures()
 {
-    const QRect llocValors[4] = { twips(360, 7200, 1455, 495), twips(360, 7800, 1455, 495),
-        twips(2400, 7200, 1455, 495), twips(2400, 7800, 1455, 495) };
+    const QRect llocValors[4] = { QRect(360, 7200, 1455, 495), QRect(360, 7800, 1455, 495),
+        QRect(2400, 7200, 1455, 495), QRect(2400, 7800, 1455, 495) };
     for (int n = 0; n < 4; ++n) {
         QLineEdit *e = caixaText(superficie, llocValors[n],
             QStringLiteral("Objecte %1, lectura %2").arg(n / 2 + 1).arg(n % 2 + 1));

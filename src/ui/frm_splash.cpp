@@ -38,7 +38,7 @@ private:
 QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc)
 {
     auto *l = new QLabel(text, pare);
-    l->setGeometry(lloc);
+    colloca(l, lloc);
     l->setAlignment(Qt::AlignCenter);
     // Clicks on the texts and the picture do nothing: they do not reach the frame.
     l->setAttribute(Qt::WA_NoMousePropagation);
@@ -55,40 +55,40 @@ FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips(0, 0, 7380, 5820).size());
+    midaFixa(this, 7380, 5820);
     setWindowTitle(QStringLiteral("Velotrax"));
     setAccessibleName(QStringLiteral("Velotrax"));
-    setFont(fontPer(QStringLiteral("MS Sans Serif")));
+    posaFont(this, QStringLiteral("MS Sans Serif"));
 
     Frame1 = new MarcClicable(this, [this] { Frame1_Click(); });
-    Frame1->setGeometry(twips(30, 60, 7305, 5715));
+    colloca(Frame1, QRect(30, 60, 7305, 5715));
     Frame1->setFrameShape(QFrame::Box);
     posaColors(Frame1, QColor(128, 128, 255));
 
-    imgLogo = etiqueta(Frame1, QString(), twips(360, 795, 1815, 2385));
+    imgLogo = etiqueta(Frame1, QString(), QRect(360, 795, 1815, 2385));
     imgLogo->setPixmap(logoVelotrax(100));
     imgLogo->setScaledContents(true);
     imgLogo->setAccessibleName(QStringLiteral("Logotip de Velotrax"));
 
-    Label1 = etiqueta(Frame1, QStringLiteral("Velotrax"), twips(2640, 840, 3975, 975));
-    Label1->setFont(fontPer(QStringLiteral("Arial"), 36, true));
+    Label1 = etiqueta(Frame1, QStringLiteral("Velotrax"), QRect(2640, 840, 3975, 975));
+    posaFont(Label1, QStringLiteral("Arial"), 36, true);
     Label1->setFrameShape(QFrame::Box);
     posaColors(Label1, QColor(192, 192, 255), QColor(255, 0, 0));
 
     Label2 = etiqueta(Frame1,
         QStringLiteral("Explora i experimenta amb el moviment en dues dimensions "),
-        twips(2640, 2160, 3975, 1575));
-    Label2->setFont(fontPer(QStringLiteral("MS Sans Serif"), 18));
+        QRect(2640, 2160, 3975, 1575));
+    posaFont(Label2, QStringLiteral("MS Sans Serif"), 18);
     Label2->setWordWrap(true);
     Label2->setFrameShape(QFrame::Box);
     posaColors(Label2, QColor(192, 192, 255), QColor(255, 0, 255));
 
     Label3 = etiqueta(Frame1, QStringLiteral("Clica amb el ratolí o prem una tecla per a començar"),
-        twips(120, 4800, 4215, 375));
+        QRect(120, 4800, 4215, 375));
     posaColors(Label3, QColor(128, 128, 255));
 
-    lblautor = etiqueta(Frame1, QStringLiteral("Quelmarit"), twips(4560, 4920, 2415, 255));
-    lblautor->setFont(fontPer(QStringLiteral("Arial"), 12));
+    lblautor = etiqueta(Frame1, QStringLiteral("Quelmarit"), QRect(4560, 4920, 2415, 255));
+    posaFont(lblautor, QStringLiteral("Arial"), 12);
     posaColors(lblautor, QColor(128, 128, 255));
 
     if (QScreen *pantalla = QGuiApplication::primaryScreen()) {

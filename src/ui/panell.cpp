@@ -3,7 +3,7 @@
 #include "ui/frm_principal.h"
 
 #include "sim/lleis.h"
-#include "toolkit/fonts.h"
+#include "ui/disseny.h"
 
 namespace {
 
@@ -44,9 +44,8 @@ void FrmPrincipal::lstTipusMov_Click(int i)
 {
     for (int k = 0; k < 6; ++k)
         c.txtDades[k + 10 * i]->setText(QStringLiteral("0"));
-    const QFont normal = fontPer(QStringLiteral("MS Sans Serif"));
-    c.lblParam[3 + 10 * i]->setFont(normal);
-    c.lblParam[4 + 10 * i]->setFont(normal);
+    posaFont(c.lblParam[3 + 10 * i], QStringLiteral("MS Sans Serif"));
+    posaFont(c.lblParam[4 + 10 * i], QStringLiteral("MS Sans Serif"));
     const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
     if (!tipusMov)
         return;

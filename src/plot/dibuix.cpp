@@ -83,7 +83,8 @@ void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
 {
     static constexpr Color colorDe[3] = { colors::blau, colors::vermell, colors::verdFosc };
     const int o = i - 1;
-    const QCheckBox *caixes[3] = { ctx.c.chkPosicio[o], ctx.c.chkVelocitat[o], ctx.c.chkAcceleracio[o] };
+    const QCheckBox *caixes[3]
+        = { ctx.c.chkPosicio[o], ctx.c.chkVelocitat[o], ctx.c.chkAcceleracio[o] };
     for (int q = Posicio; q <= Acceleracio; ++q) {
         if (!caixes[q]->isChecked())
             continue;

@@ -33,7 +33,7 @@ void DibuixaEixos(Context &ctx)
 {
     Simulacio &s = ctx.model.sim;
     Llenc &g = ctx.llenc;
-    s.xEix = s.dosObjectes ? s.xMin + 70 : s.xMin + 40;
+    s.xEix = aSimple(s.xMin + (s.dosObjectes ? 70 : 40) * s.zoom);
     g.setForeColor(colors::negre);
     g.setDrawWidth(3);
     g.Line(s.xMax, 0, s.xEix, 0);

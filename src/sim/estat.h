@@ -50,6 +50,8 @@ struct Simulacio
     bool centra = false;
     bool components = false;
     ModeValors modeValors = ModeValors::Cap;
+    // The windows' zoom: the panel, and with it the plot's left edge, grows by it.
+    double zoom = 1;
     float valorPausa = 0;
     VariablePausa variablePausa = VariablePausa::Res;
 };

@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/missatge.h"
 
+#include "toolkit/fonts.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -59,6 +61,11 @@ void missatge(const QString &text)
     mostrat.replace(salt, u'\n');
     Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok,
         QApplication::activeWindow());
+    if (factorZoom() != 1) {
+        QFont f = box.font();
+        f.setPointSizeF(f.pointSizeF() * factorZoom());
+        box.setFont(f);
+    }
     box.exec();
 }
 

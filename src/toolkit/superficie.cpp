@@ -72,9 +72,15 @@ Superficie::Superficie(QWidget *parent)
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    actualitzaFont();
+    novaImatge();
+}
+
+void Superficie::actualitzaFont()
+{
     m_font = fontPer(QStringLiteral("MS Sans Serif"));
     m_font.setStyleStrategy(QFont::NoAntialias);
-    novaImatge();
+    m_textos.clear();
 }
 
 int Superficie::ampladaMarcFinestra() const

@@ -17,6 +17,8 @@ class Superficie : public QWidget, public Llenc
 {
     Q_OBJECT
 public:
+    // The plot's numbers and labels take the font of the current zoom.
+    void actualitzaFont();
     explicit Superficie(QWidget *parent = nullptr);
 
     int ampladaMarcFinestra() const override;

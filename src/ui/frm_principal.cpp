@@ -53,6 +53,10 @@ QString sense(const QString &caption)
 FrmPrincipal::FrmPrincipal()
 {
     registraAccessibilitat();
+    // Every window is laid out at the zoom the user chose last time.
+    setFactorZoom(zoomDesat() / 100.0);
+    model.sim.zoom = factorZoom();
+    superficie->actualitzaFont();
     setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -97,6 +101,11 @@ void FrmPrincipal::creaBotons()
     c.cmdPara->setEnabled(false);
     for (QPushButton *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
         b->setAutoDefault(false);
+    c.cmdComenca->setToolTip(QStringLiteral("Comença el moviment des de t = 0 s o, després "
+                                            "d'una pausa, el continua (Alt+C)"));
+    c.cmdPausa->setToolTip(QStringLiteral("Atura el moviment on és; «Continua» el reprèn (Alt+U)"));
+    c.cmdPara->setToolTip(
+        QStringLiteral("Atura el moviment; «Comença» el tornarà a engegar des de t = 0 s (Alt+R)"));
 
     c.txtTemps = caixaText(s, QRect(2760, 360, 1095, 495), QStringLiteral("Temps"));
     c.txtTemps->setReadOnly(true);
@@ -115,6 +124,10 @@ void FrmPrincipal::creaBotons()
         c.txtPausa->setPalette(p);
     }
     c.txtPausa->setVisible(false);
+    c.txtTemps->setToolTip(QStringLiteral("Temps del moviment, en s"));
+    c.txtPausa->setToolTip(QStringLiteral("Valor per al qual el moviment es posa en pausa tot "
+                                          "sol (menú «Pausa quan...»): t en s, x i y en m, Vy en "
+                                          "m/s"));
 }
 
 void FrmPrincipal::creaPanell(int i)
@@ -180,6 +193,8 @@ void FrmPrincipal::creaPanell(int i)
         return cb;
     };
     c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
+    c.chkPosicio[i]->setToolTip(
+        QStringLiteral("Dibuixa el vector posició de l'objecte %1, en blau").arg(i + 1));
     c.chkPosicio[i]->setChecked(true);
     c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
     // Alt+V belongs to the "Veure" menu: object 1's "velocitat" keeps its underline
@@ -187,6 +202,12 @@ void FrmPrincipal::creaPanell(int i)
     if (i == 0)
         c.chkVelocitat[i]->setShortcut(QKeySequence());
     c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
+    c.chkVelocitat[i]->setToolTip(QStringLiteral(
+        "Dibuixa el vector velocitat de l'objecte %1, en vermell (1 m de la gràfica per m/s)")
+                                      .arg(i + 1));
+    c.chkAcceleracio[i]->setToolTip(QStringLiteral("Dibuixa el vector acceleració de l'objecte "
+                                                   "%1, en verd (1 m de la gràfica per m/s²)")
+                                        .arg(i + 1));
 
     if (i == 1) {
         for (QWidget *w :
@@ -208,6 +229,10 @@ void FrmPrincipal::creaLectures()
         p.setColor(QPalette::Base, n < 2 ? grisObjecte1 : magentaObjecte2);
         e->setPalette(p);
         e->setVisible(false);
+        e->setToolTip(
+            QStringLiteral("Objecte %1: component %2 del vector triat al menú «Veure»")
+                .arg(n / 2 + 1)
+                .arg(n % 2 == 0 ? QStringLiteral("horitzontal") : QStringLiteral("vertical")));
         c.txtValors[n] = e;
     }
 }
@@ -305,6 +330,12 @@ void FrmPrincipal::creaMenusNous(QMenuBar *barra)
     nous.mnuATaula = item(analisi, QStringLiteral("&Taula de dades..."),
         QKeySequence(QStringLiteral("Ctrl+T")), &FrmPrincipal::mnuATaula_Click);
 
+    creaMenuZoom(barra);
+
+    QMenu *ajuda = barra->addMenu(QStringLiteral("A&juda"));
+    nous.mnuJAjuda = item(ajuda, QStringLiteral("&Ajuda de Velotrax"), QKeySequence::HelpContents,
+        &FrmPrincipal::mnuJAjuda_Click);
+
     // Ctrl+Q ends the program as "Sortir" does, without changing that item.
     auto *surt = new QAction(this);
     surt->setShortcut(QKeySequence::Quit);
@@ -371,6 +402,9 @@ void FrmPrincipal::connecta()
     connect(c.cmdPara, &QPushButton::clicked, this, [this] { cmdPara_Click(ctx); });
     connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
     for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 6; ++k)
+            connect(c.txtDades[k + 10 * i], &QLineEdit::textChanged, this,
+                [this, i, k] { validaCaixa(i, k); });
         connect(c.lstTipusMov[i], &QListWidget::currentRowChanged, this,
             [this, i] { lstTipusMov_Click(i); });
         connect(c.chkPosicio[i], &QCheckBox::toggled, this, [this, i] { chkPosicio_Click(i); });

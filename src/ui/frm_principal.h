@@ -44,6 +44,9 @@ public:
 
     // The movement type list of object i and what assigning its ListIndex does.
     void lstTipusMov_Click(int i);
+    // The hint on parameter box k of object i: its tooltip says what to type and in which
+    // unit, and a text the computation could not read marks it, saying why.
+    void validaCaixa(int i, int k);
     void posaListIndex(int i, int fila);
     // A check box's Value set from code runs its handler, as a click does.
     static void posaValor(QCheckBox *caixa, int valor);
@@ -122,7 +125,26 @@ public:
         QAction *mnuAEnrere = nullptr;
         QAction *mnuAGrafiques = nullptr;
         QAction *mnuATaula = nullptr;
+        QAction *mnuZAmplia = nullptr;
+        QAction *mnuZRedueix = nullptr;
+        QAction *mnuZNormal = nullptr;
+        std::array<QAction *, 5> mnuZNivells {};
+        QAction *mnuJAjuda = nullptr;
     } nous;
+
+    // "Ajuda" menu: the help window, made on first use.
+    void mnuJAjuda_Click();
+    QWidget *ajuda() const { return m_ajuda; }
+
+    // "Zoom" menu: the windows at 100 % to 200 %, the level kept across runs.
+    static const std::array<int, 5> nivellsZoom;
+    // The level in the user's configuration; 100 when there is none.
+    static int zoomDesat();
+    int zoom() const;
+    void posaZoom(int percent);
+    void mnuZAmplia_Click();
+    void mnuZRedueix_Click();
+    void mnuZNormal_Click();
 
     FrmSplash *splash() const { return m_splash; }
     // The about box while it is open.
@@ -145,6 +167,7 @@ private:
     // Sets up built-in lesson n (0 to 2) and starts it.
     void exemple(int n);
     void creaMenusNous(QMenuBar *barra);
+    void creaMenuZoom(QMenuBar *barra);
     void pausaSiEnMarxa();
     void recorda(const QString &cami);
     void actualitzaRecents();
@@ -159,4 +182,5 @@ private:
     QString m_leccioInicial;
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
+    QWidget *m_ajuda = nullptr;
 };

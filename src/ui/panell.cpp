@@ -3,6 +3,7 @@
 #include "ui/frm_principal.h"
 
 #include "sim/lleis.h"
+#include "toolkit/numeros.h"
 #include "ui/disseny.h"
 
 namespace {
@@ -38,7 +39,59 @@ const Tipus tipus[6] = {
         { { 0, u"" }, { 1, u"" }, { 2, u"" }, { 3, u"" }, { 4, u"" }, { 5, u"" } } },
 };
 
+// What each box holds under each movement type, and its unit; nullptr where the type does not
+// read the box.
+const char16_t *const ajudes[6][6] = {
+    { u"posició inicial horitzontal, en m", u"posició inicial vertical, en m",
+        u"velocitat horitzontal (constant), en m/s", u"velocitat vertical (constant), en m/s",
+        nullptr, nullptr },
+    { u"posició inicial horitzontal, en m", u"posició inicial vertical, en m",
+        u"velocitat inicial horitzontal, en m/s", u"velocitat inicial vertical, en m/s",
+        u"acceleració horitzontal (constant), en m/s²",
+        u"acceleració vertical (constant), en m/s²; la gravetat és -9,8" },
+    { u"coordenada x del centre de la circumferència, en m",
+        u"coordenada y del centre de la circumferència, en m", u"radi de la circumferència, en m",
+        u"velocitat angular, en rad/s (com a molt 15 rad/s)",
+        u"fase inicial: angle de la posició a t = 0 s, en rad", nullptr },
+    { u"coordenada x del centre de la circumferència, en m",
+        u"coordenada y del centre de la circumferència, en m", u"radi de la circumferència, en m",
+        u"velocitat angular inicial, en rad/s",
+        u"fase inicial: angle de la posició a t = 0 s, en rad", u"acceleració angular, en rad/s²" },
+    { u"coordenada x del centre de l'oscil·lació, en m",
+        u"coordenada y del centre de l'oscil·lació, en m", u"amplitud horitzontal, en m",
+        u"amplitud vertical, en m", u"pulsació (freqüència angular), en rad/s",
+        u"fase inicial, en rad" },
+    { nullptr, nullptr, nullptr, nullptr, nullptr, nullptr },
+};
+
 } // namespace
+
+void FrmPrincipal::validaCaixa(int i, int k)
+{
+    QLineEdit *caixa = c.txtDades[k + 10 * i];
+    const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
+    const char16_t *ajuda = tipusMov ? ajudes[*tipusMov][k] : nullptr;
+    QString consell = ajuda ? QString::fromUtf16(ajuda)
+                            : QStringLiteral("Aquest tipus de moviment no fa servir aquest quadre");
+    // Only a box the computation will read can stop it.
+    const bool dolent = ajuda && !convertNombre(caixa->text());
+    if (dolent) {
+        consell += u'\n';
+        consell += caixa->text().trimmed().isEmpty()
+            ? QStringLiteral("El quadre és buit: cal un nombre.")
+            : QStringLiteral("«%1» no és un nombre que el programa pugui llegir: escriu-lo amb "
+                             "xifres i coma decimal (per exemple 2,5), sense unitats ni lletres, "
+                             "i no massa gran.")
+                  .arg(caixa->text());
+    }
+    caixa->setToolTip(consell);
+    if (caixa->property("velotrax_marcada").toBool() == dolent)
+        return;
+    caixa->setProperty("velotrax_marcada", dolent);
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Base, dolent ? QColor(255, 200, 200) : QColor(Qt::white));
+    caixa->setPalette(p);
+}
 
 void FrmPrincipal::lstTipusMov_Click(int i)
 {
@@ -57,4 +110,6 @@ void FrmPrincipal::lstTipusMov_Click(int i)
             = v.text ? QString::fromUtf16(v.text) : QString::number(v.base + v.perObjecte * i);
         c.txtDades[v.slot + 10 * i]->setText(text);
     }
+    for (int k = 0; k < 6; ++k)
+        validaCaixa(i, k);
 }

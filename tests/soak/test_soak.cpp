@@ -19,10 +19,11 @@ long residentKiB()
     return camps.size() > 1 ? camps[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-double mediana(std::vector<double> v)
+// The cheapest block of a range: what a tick costs when nothing else on the machine (another
+// test running beside this one) gets in the way.
+double minim(std::vector<double> v)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return *std::min_element(v.begin(), v.end());
 }
 
 class Resistencia : public FinestraProva
@@ -57,8 +58,8 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
     }
     const long creixement = residentKiB() - memoriaInicial;
     EXPECT_LT(creixement, 1024) << "resident memory grew by " << creixement << " KiB";
-    const double inici = mediana({ cost.begin() + 1, cost.begin() + 11 });
-    const double final = mediana({ cost.end() - 10, cost.end() });
+    const double inici = minim({ cost.begin() + 1, cost.begin() + 11 });
+    const double final = minim({ cost.end() - 10, cost.end() });
     EXPECT_LT(final, 2 * inici) << "a tick cost " << inici << " us at first and " << final
                                 << " us at the end";
     RecordProperty("tick_us_first", std::to_string(inici));

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// Reading the window on any screen: the zoom, the tooltips, the mark on a box that cannot be
+// read, and the help.
+#include "finestra_prova.h"
+
+#include "ui/disseny.h"
+
+#include <QTextBrowser>
+#include <cmath>
+
+namespace {
+
+class Ajudes : public FinestraProva
+{
+protected:
+    void TearDown() override
+    {
+        if (w)
+            w->posaZoom(100);
+        FinestraProva::TearDown();
+    }
+};
+
+int aPixels(int twips, double z)
+{
+    return static_cast<int>(std::floor(twips * z / 15));
+}
+
+// Every control is laid out from its twips times the level, its font grown by the level, and
+// the plot's left edge follows the panel; 100 % is the design exactly.
+TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuIPrograma_Click();
+    struct Cas
+    {
+        QWidget *(*control)(FrmPrincipal &);
+        QRect twips;
+        double punts;
+    };
+    const Cas casos[] = {
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.cmdComenca; }, QRect(480, 120, 1095, 495),
+            8.25 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.txtTemps; }, QRect(2760, 360, 1095, 495),
+            9.75 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.lblObjecte[0]; },
+            QRect(120, 1440, 1815, 375), 12 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.FraParametres[0]; },
+            QRect(120, 2640, 1935, 2655), 8.25 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.txtDades[5]; }, QRect(1080, 2040, 735, 285),
+            8.25 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.chkAcceleracio[1]; },
+            QRect(240, 1080, 1455, 255), 8.25 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.c.txtValors[3]; },
+            QRect(2400, 7800, 1455, 495), 8.25 },
+        { [](FrmPrincipal &f) -> QWidget * { return f.about()->cmdOK; },
+            QRect(1080, 3240, 1365, 825), 12 },
+    };
+    for (int nivell : FrmPrincipal::nivellsZoom) {
+        SCOPED_TRACE(nivell);
+        w->posaZoom(nivell);
+        const double z = nivell / 100.0;
+        EXPECT_EQ(w->zoom(), nivell);
+        for (const Cas &c : casos) {
+            QWidget *x = c.control(*w);
+            const QRect r(aPixels(c.twips.left(), z), aPixels(c.twips.top(), z),
+                aPixels(c.twips.width(), z), aPixels(c.twips.height(), z));
+            EXPECT_EQ(x->geometry(), r) << x->accessibleName().toStdString();
+            EXPECT_DOUBLE_EQ(x->font().pointSizeF(), c.punts * z);
+        }
+        EXPECT_EQ(w->about()->size(), QSize(aPixels(5955, z), aPixels(4740, z)));
+        EXPECT_FLOAT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40 * z);
+        EXPECT_EQ(w->nous.mnuZNivells[(nivell - 100) / 25]->isChecked(), true);
+    }
+    w->posaZoom(100);
+    EXPECT_EQ(w->c.cmdComenca->geometry(), QRect(32, 8, 73, 33));
+    EXPECT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40);
+}
+
+// The keys step through the levels; the level chosen is there at the next start.
+TEST_F(Ajudes, TheLevelStepsAndIsRememberedAcrossRuns)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->nous.mnuZAmplia->trigger();
+    w->nous.mnuZAmplia->trigger();
+    EXPECT_EQ(w->zoom(), 150);
+    w->nous.mnuZRedueix->trigger();
+    EXPECT_EQ(w->zoom(), 125);
+    w->nous.mnuZAmplia->trigger();
+    EXPECT_EQ(FrmPrincipal::zoomDesat(), 150);
+    {
+        FrmPrincipal altra;
+        EXPECT_EQ(altra.zoom(), 150);
+        EXPECT_EQ(altra.c.cmdComenca->width(), aPixels(1095, 1.5));
+    }
+    w->nous.mnuZNormal->trigger();
+    EXPECT_EQ(FrmPrincipal::zoomDesat(), 100);
+    for (int n = 0; n < 6; ++n)
+        w->nous.mnuZRedueix->trigger();
+    EXPECT_EQ(w->zoom(), 100);
+}
+
+// Every box says what to type and in which unit, for the type chosen.
+TEST_F(Ajudes, EachBoxSaysWhatToTypeAndItsUnit)
+{
+    struct
+    {
+        int tipus, slot;
+        const char *conte;
+    } casos[] = { { 0, 2, "velocitat horitzontal (constant), en m/s" },
+        { 0, 4, "no fa servir aquest quadre" }, { 1, 5, "en m/s²" }, { 2, 3, "en rad/s" },
+        { 2, 4, "en rad" }, { 3, 5, "acceleració angular, en rad/s²" },
+        { 4, 4, "pulsació (freqüència angular), en rad/s" }, { 4, 2, "amplitud horitzontal, en m" },
+        { 5, 0, "no fa servir aquest quadre" } };
+    for (const auto &c : casos) {
+        for (int i = 0; i < 2; ++i) {
+            w->c.lstTipusMov[i]->setCurrentRow(c.tipus);
+            EXPECT_TRUE(
+                w->c.txtDades[c.slot + 10 * i]->toolTip().contains(QString::fromUtf8(c.conte)))
+                << c.tipus << "/" << c.slot << ": "
+                << w->c.txtDades[c.slot + 10 * i]->toolTip().toStdString();
+        }
+    }
+    for (QWidget *x : std::initializer_list<QWidget *> { w->c.cmdComenca, w->c.cmdPausa,
+             w->c.cmdPara, w->c.chkPosicio[0], w->c.chkVelocitat[1], w->c.chkAcceleracio[0],
+             w->c.txtValors[0], w->c.txtPausa, w->c.txtTemps })
+        EXPECT_FALSE(x->toolTip().isEmpty()) << x->accessibleName().toStdString();
+}
+
+// A text the computation could not read marks its box as soon as it is typed, and the mark
+// goes when the text is good again; a box the type does not read is never marked.
+TEST_F(Ajudes, ABoxThatCannotBeReadIsMarkedWhileTyping)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QLineEdit *vx = w->c.txtDades[2];
+    auto fons = [](QLineEdit *e) {
+        return e->grab().toImage().pixel(e->width() - 4, e->height() / 2) & 0xffffff;
+    };
+    EXPECT_EQ(fons(vx), 0xffffffu);
+    for (const char *dolent : { "5 m/s", "", "1.000,5", "1e400", "cinc" }) {
+        vx->setText(QString::fromUtf8(dolent));
+        EXPECT_NE(fons(vx), 0xffffffu) << dolent;
+        EXPECT_TRUE(vx->toolTip().contains(QStringLiteral("nombre"))) << dolent;
+    }
+    vx->setText(QStringLiteral("-2,5"));
+    EXPECT_EQ(fons(vx), 0xffffffu);
+    EXPECT_FALSE(vx->toolTip().contains(QStringLiteral("no és un nombre")));
+    // MRU does not read slot 4.
+    w->c.txtDades[4]->setText(QStringLiteral("cinc"));
+    EXPECT_EQ(fons(w->c.txtDades[4]), 0xffffffu);
+    // Under MUA it does.
+    w->c.lstTipusMov[0]->setCurrentRow(1);
+    w->c.txtDades[4]->setText(QStringLiteral("cinc"));
+    EXPECT_NE(fons(w->c.txtDades[4]), 0xffffffu);
+    // Only a hint: the run still fails as before when it starts.
+    w->c.cmdComenca->click();
+    tick();
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].startsWith(QStringLiteral("S'ha produït un error")));
+}
+
+TEST_F(Ajudes, F1OpensTheHelpAndEscClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    EXPECT_EQ(w->nous.mnuJAjuda->shortcut(), QKeySequence(Qt::Key_F1));
+    w->nous.mnuJAjuda->trigger();
+    QWidget *ajuda = w->ajuda();
+    ASSERT_TRUE(ajuda && ajuda->isVisible());
+    auto *pagina = ajuda->findChild<QTextBrowser *>();
+    ASSERT_TRUE(pagina);
+    const QString text = pagina->toPlainText();
+    for (const char *paraula : { "MRU", "MCUA", "acc.angular", "rad/s²", "Ctrl+→", "Ctrl+Shift+D", "F1" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(paraula))) << paraula;
+    QTest::keyClick(ajuda, Qt::Key_Escape);
+    EXPECT_FALSE(ajuda->isVisible());
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 # Copyright 2026 Velotrax developers
 # Takes screenshots of the real program under Xvfb (no window manager) into docs/screenshots/:
 # the splash, the main window after start-up, and each of the three examples a few seconds into
-# its run, each example in a fresh start of the program. Installs the Debian packages it needs.
+# its run, each example in a fresh start of the program, the last one also at a zoom of 150 %. Installs the Debian packages it needs.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build-release, configured and built here)
 set -euo pipefail
 
@@ -71,8 +71,15 @@ if [ "${1:-}" = --inside-xvfb ]; then
   fi
   stop
 
-  names=(example-1-mru example-2-mrua-parabolic example-3-mcu-mvhs)
-  for k in 0 1 2; do
+  names=(example-1-mru example-2-mrua-parabolic example-3-mcu-mvhs zoom-150-mcu-mvhs)
+  # The last one again at a zoom of 150 %, as a user who chose it last time sees it.
+  zoom=$(mktemp -d)
+  mkdir -p "$zoom/Velotrax"
+  printf '[finestra]\nzoom=150\n' >"$zoom/Velotrax/Velotrax.conf"
+  for k in 0 1 2 3; do
+    if [ "$k" -eq 3 ]; then
+      export XDG_CONFIG_HOME=$zoom
+    fi
     if ! start; then
       failed=1
       stop
@@ -81,7 +88,7 @@ if [ "${1:-}" = --inside-xvfb ]; then
     # The menu "Exemples" opens with its first item highlighted.
     xdotool key alt+e
     sleep 0.5
-    for ((d = 0; d < k; d++)); do
+    for ((d = 0; d < (k < 3 ? k : 2); d++)); do
       xdotool key Down
       sleep 0.2
     done

@@ -4,6 +4,9 @@
 
 #include "toolkit/numeros.h"
 
+#include <algorithm>
+#include <cmath>
+
 void AjustaEscala(Context &ctx)
 {
     Simulacio &s = ctx.model.sim;
@@ -29,11 +32,28 @@ void AjustaEscala(Context &ctx)
     ctx.llenc.Scale(s.xMin, s.yMax, s.xMax, s.yMin);
 }
 
+double margeEsquerre(const Context &ctx)
+{
+    const Simulacio &s = ctx.model.sim;
+    const double marge = s.dosObjectes ? 70 : 40;
+    if (s.zoom == 1)
+        return marge;
+    // A zoomed panel is wider: the plot starts right of it (of the time box with one object,
+    // of object 2's column with two), 10 pixels clear, and never nearer than at 100 %, so that
+    // a lesson keeps as much of the plot as the panel leaves it; in whole grid divisions of
+    // 10 m, so that the grid and its numbers stay on round values.
+    const double pixelsPerMetre = ctx.llenc.alcadaMarcFinestra() / double(s.yMax - s.yMin);
+    if (!(pixelsPerMetre > 0))
+        return marge;
+    const double panell = (s.dosObjectes ? 3975 : 3855) * s.zoom / 15 + 10;
+    return std::max(marge, std::ceil(panell / pixelsPerMetre / 10) * 10);
+}
+
 void DibuixaEixos(Context &ctx)
 {
     Simulacio &s = ctx.model.sim;
     Llenc &g = ctx.llenc;
-    s.xEix = aSimple(s.xMin + (s.dosObjectes ? 70 : 40) * s.zoom);
+    s.xEix = aSimple(s.xMin + margeEsquerre(ctx));
     g.setForeColor(colors::negre);
     g.setDrawWidth(3);
     g.Line(s.xMax, 0, s.xEix, 0);

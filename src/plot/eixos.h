@@ -8,6 +8,10 @@
 // objects, and hands it to the surface.
 void AjustaEscala(Context &ctx);
 
+// How far right of xMin the plot starts, in metres: 40 with one object and 70 with two, and
+// at a zoom other than 100 % at least far enough to clear the zoomed panel.
+double margeEsquerre(const Context &ctx);
+
 // Sets xEix and draws the axes, the 10 m grid, its numbers and the two labels, over whatever
 // the surface holds.
 void DibuixaEixos(Context &ctx);

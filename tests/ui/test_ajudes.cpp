@@ -70,7 +70,17 @@ TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
             EXPECT_DOUBLE_EQ(x->font().pointSizeF(), c.punts * z);
         }
         EXPECT_EQ(w->about()->size(), QSize(aPixels(5955, z), aPixels(4740, z)));
-        EXPECT_FLOAT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40 * z);
+        // Zoomed, the plot starts right of the panel, and never nearer than at 100 % (where the
+        // window keeps its designed margin).
+        EXPECT_GE(w->model.sim.xEix, w->model.sim.xMin + 40);
+        if (nivell == 100)
+            continue;
+        EXPECT_GT(
+            w->superficie->aPixel(w->model.sim.xEix, 0).x(), w->c.txtTemps->geometry().right());
+        w->dosobj();
+        EXPECT_GT(w->superficie->aPixel(w->model.sim.xEix, 0).x(),
+            w->c.FraParametres[1]->geometry().right());
+        w->unobj();
         EXPECT_EQ(w->nous.mnuZNivells[(nivell - 100) / 25]->isChecked(), true);
     }
     w->posaZoom(100);
@@ -170,7 +180,8 @@ TEST_F(Ajudes, F1OpensTheHelpAndEscClosesIt)
     auto *pagina = ajuda->findChild<QTextBrowser *>();
     ASSERT_TRUE(pagina);
     const QString text = pagina->toPlainText();
-    for (const char *paraula : { "MRU", "MCUA", "acc.angular", "rad/s²", "Ctrl+→", "Ctrl+Shift+D", "F1" })
+    for (const char *paraula :
+        { "MRU", "MCUA", "acc.angular", "rad/s²", "Ctrl+→", "Ctrl+Shift+D", "F1" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(paraula))) << paraula;
     QTest::keyClick(ajuda, Qt::Key_Escape);
     EXPECT_FALSE(ajuda->isVisible());

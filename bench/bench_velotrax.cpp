@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 // Costs of the computation of one object, one drawing pass and a whole tick, on real surfaces.
+#include "analisi/grafiques.h"
 #include "plot/dibuix.h"
 #include "plot/eixos.h"
 #include "run/botons.h"
@@ -139,6 +140,24 @@ void BM_Tick(benchmark::State &state)
         state.SkipWithError("the run stopped");
 }
 BENCHMARK(BM_Tick)->Args({ 1920, 1080 })->Unit(benchmark::kMicrosecond);
+
+// The same tick with the graphs window open, drawn again after every tick (it redraws at most
+// once a tick, when the record has moved): the record and the six graphs included. The record
+// holds the ticks of the run so far, as many as the benchmark makes.
+void BM_TickAmbGrafiques(benchmark::State &state)
+{
+    Escena e(1920, 1080, true);
+    FinestraGrafiques grafiques(e.x, nullptr);
+    grafiques.resize(900, 680);
+    cmdComenca_Click(e.x);
+    QPixmap pixmap(grafiques.size());
+    for (auto _ : state) {
+        Timer1_Timer(e.x);
+        grafiques.render(&pixmap);
+    }
+    state.counters["ticks_in_record"] = static_cast<double>(e.b.model.registre.mida());
+}
+BENCHMARK(BM_TickAmbGrafiques)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The floor for a tick: the same number of segments, discs, boxes and texts drawn with
 // QPainter straight onto an image of the same size.

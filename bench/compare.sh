@@ -3,44 +3,34 @@
 # Copyright 2026 Velotrax developers
 # Measures Velotrax against its floors, side by side in one run:
 #  - start-up as a user sees it, from launch to the first window mapped on a 1920 x 1080 Xvfb
-#    screen, watched from outside with xdotool, and peak resident memory (VmHWM) a second
-#    after that, against a bare Qt Widgets window built by the same CMake; the two programs
-#    take turns run by run, and the medians are compared;
+#    screen, watched from outside by bench/espera_finestra (an X client that waits for the map),
+#    and peak resident memory (VmHWM) a second after that, against a bare Qt Widgets window built
+#    by the same CMake; the two programs take turns run by run, and the medians are compared;
 #  - the cost of a whole tick, against a bare QPainter loop drawing the same primitives.
 # Usage: bench/compare.sh [runs]     (default 15 runs; installs what is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-tools/dependencies.sh libbenchmark-dev xvfb xauth xdotool
+tools/dependencies.sh libbenchmark-dev xvfb xauth libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELOTRAX_TESTS=OFF -DVELOTRAX_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target velotrax bare_window bench_velotrax >/dev/null
+cmake --build build-bench -j"$(nproc)" --target velotrax bare_window bench_velotrax espera_finestra >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cat >"$out/measure.sh" <<'INNER'
 #!/usr/bin/env bash
-# Starts each program in turn, waits for its first visible window, then reads its peak memory.
+# The two programs take turns, run by run, each timed by the watcher from outside.
 set -euo pipefail
-runs=$1; out=$2; shift 2
+runs=$1; out=$2; watcher=$3; shift 3
 for ((n = 0; n < runs; n++)); do
   for prog in "$@"; do
-    name=$(basename "$prog")
-    start=$(date +%s%N)
-    "$prog" >/dev/null 2>&1 &
-    pid=$!
-    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
-    end=$(date +%s%N)
-    sleep 1
-    rss=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000 )) $rss" >>"$out/$name"
+    "$watcher" "$prog" >>"$out/$(basename "$prog")"
   done
 done
 INNER
 chmod +x "$out/measure.sh"
 xvfb-run -a -s "-screen 0 1920x1080x24" "$out/measure.sh" "$runs" "$out" \
-  build-bench/bench/bare_window build-bench/velotrax
+  build-bench/bench/espera_finestra build-bench/bench/bare_window build-bench/velotrax
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 bare_t=$(cut -d' ' -f1 "$out/bare_window" | median)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,30 @@ double pasDivisio(double amplada)
         if (m * potencia >= brut)
             return m * potencia;
     return 10 * potencia;
+}
+
+// A text laid out once and drawn many times: the numbers of the axes come back at every
+// drawing of every graph.
+void text(QPainter &g, const QRect &r, int alineacio, const QString &s)
+{
+    static QHash<QString, QStaticText> textos;
+    auto it = textos.find(s);
+    if (it == textos.end()) {
+        if (textos.size() > 2000)
+            textos.clear();
+        it = textos.insert(s, QStaticText(s));
+        it->setTextFormat(Qt::PlainText);
+        it->prepare(QTransform(), g.font());
+    }
+    const QSizeF mida = it->size();
+    double x = r.left(), y = r.top();
+    if (alineacio & Qt::AlignHCenter)
+        x = r.left() + (r.width() - mida.width()) / 2;
+    else if (alineacio & Qt::AlignRight)
+        x = r.right() + 1 - mida.width();
+    if (alineacio & Qt::AlignVCenter)
+        y = r.top() + (r.height() - mida.height()) / 2;
+    g.drawStaticText(QPointF(x, y), *it);
 }
 
 QString etiqueta(double v)
@@ -111,25 +136,24 @@ void GraficaTemps::paintEvent(QPaintEvent *)
         g.setPen(QColor(220, 220, 220));
         g.drawLine(x, area.top(), x, area.bottom());
         g.setPen(Qt::black);
-        g.drawText(
-            QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
+        text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
     }
     for (double v = std::ceil(m_v0 / pasV) * pasV; v <= m_v1 + pasV * 1e-9; v += pasV) {
         const int y = qRound(aPixel(m_t0, v).y());
         g.setPen(QColor(220, 220, 220));
         g.drawLine(area.left(), y, area.right(), y);
         g.setPen(Qt::black);
-        g.drawText(QRect(0, y - fm.height() / 2, esquerra - 4, fm.height()),
+        text(g, QRect(0, y - fm.height() / 2, esquerra - 4, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, etiqueta(v));
     }
     g.setPen(Qt::black);
     g.drawRect(area);
     const QString nom = QString::fromUtf16(magnituds[m_k].nom);
     const QString unitat = QString::fromUtf16(magnituds[m_k].unitat);
-    g.drawText(QRect(esquerra, 2, area.width(), dalt - 4), Qt::AlignLeft | Qt::AlignVCenter,
+    text(g, QRect(esquerra, 2, area.width(), dalt - 4), Qt::AlignLeft | Qt::AlignVCenter,
         QStringLiteral("%1 (%2)").arg(nom, unitat));
-    g.drawText(QRect(esquerra, height() - fm.height() - 1, area.width(), fm.height()),
-        Qt::AlignRight, QStringLiteral("t (s)"));
+    text(g, QRect(esquerra, height() - fm.height() - 1, area.width(), fm.height()), Qt::AlignRight,
+        QStringLiteral("t (s)"));
 
     // The series, one segment per pixel column at most: the first, lowest, highest and last
     // value of the ticks that fall in it.
@@ -162,7 +186,7 @@ void GraficaTemps::paintEvent(QPaintEvent *)
             minim = std::min(minim, p.y()), maxim = std::max(maxim, p.y()), darrer = p.y();
         }
         tanca();
-        g.setPen(QPen(colorsObjecte[i], 1.5));
+        g.setPen(QPen(colorsObjecte[i], 1));
         g.drawPolyline(linia);
     }
 
@@ -181,7 +205,7 @@ void GraficaTemps::paintEvent(QPaintEvent *)
         const int ample = fm.horizontalAdvance(noms[i]);
         x -= ample;
         g.setPen(Qt::black);
-        g.drawText(QPoint(x, dalt - 7), noms[i]);
+        text(g, QRect(x, dalt - 7 - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
         g.setPen(QPen(colorsObjecte[i], 2));
         g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
         x -= 34;

@@ -50,7 +50,8 @@ QString sense(const QString &caption)
 
 } // namespace
 
-FrmPrincipal::FrmPrincipal()
+FrmPrincipal::FrmPrincipal(FrmSplash *splash)
+    : m_splash(splash)
 {
     registraAccessibilitat();
     // Every window is laid out at the zoom the user chose last time.
@@ -421,7 +422,9 @@ void FrmPrincipal::Form_Load()
 {
     model.sim.pi = 4 * std::atan(1.0);
     c.Timer1->setInterval(0);
-    m_splash = new FrmSplash([this] { mostraMaximitzada(); });
+    if (!m_splash)
+        m_splash = new FrmSplash();
+    m_splash->setContinua([this] { mostraMaximitzada(); });
     m_splash->show();
     model.sim.dt = 0.1;
     hide();

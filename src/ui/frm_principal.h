@@ -23,7 +23,9 @@ class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT
 public:
-    FrmPrincipal();
+    // `splash`: the start-up window, already on the screen, that the program showed before
+    // making this one; without it the window makes and shows its own.
+    explicit FrmPrincipal(FrmSplash *splash = nullptr);
     ~FrmPrincipal() override;
 
     Model model;

@@ -47,11 +47,10 @@ QLabel *etiqueta(QWidget *pare, const QString &text, const QRect &lloc)
 
 } // namespace
 
-FrmSplash::FrmSplash(std::function<void()> continua, QWidget *parent)
+FrmSplash::FrmSplash(QWidget *parent)
     // A frameless tool window: kept out of the task bar, yet able to take the keyboard focus,
     // which some window managers refuse to splash-screen windows.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , m_continua(std::move(continua))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
@@ -109,10 +108,15 @@ void FrmSplash::closeEvent(QCloseEvent *e)
 {
     // Closed from the window manager (its close button, Alt+F4): go on as a key press does,
     // or the program would be left running without a window.
+    if (!m_tancat && !m_continua) {
+        // Before the working window exists: it goes on as soon as it does.
+        m_pendent = true;
+        e->ignore();
+        return;
+    }
     if (!m_tancat) {
         m_tancat = true;
-        if (m_continua)
-            m_continua();
+        m_continua();
     }
     QWidget::closeEvent(e);
 }
@@ -143,10 +147,23 @@ void FrmSplash::Frame1_Click()
     tanca();
 }
 
+void FrmSplash::setContinua(std::function<void()> continua)
+{
+    m_continua = std::move(continua);
+    if (m_pendent) {
+        m_pendent = false;
+        tanca();
+    }
+}
+
 void FrmSplash::tanca()
 {
     if (m_tancat)
         return;
+    if (!m_continua) {
+        m_pendent = true;
+        return;
+    }
     m_tancat = true;
     if (m_continua)
         m_continua();

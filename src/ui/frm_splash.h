@@ -12,8 +12,10 @@ class FrmSplash : public QWidget
 {
     Q_OBJECT
 public:
-    // `continua` shows the main window; the splash then closes and deletes itself.
-    explicit FrmSplash(std::function<void()> continua, QWidget *parent = nullptr);
+    explicit FrmSplash(QWidget *parent = nullptr);
+    // What a key press or a click does: show the main window; the splash then closes and
+    // deletes itself. A key pressed before this is set takes effect when it is.
+    void setContinua(std::function<void()> continua);
 
     QFrame *Frame1 = nullptr;
     QLabel *imgLogo = nullptr;
@@ -34,4 +36,5 @@ private:
 
     std::function<void()> m_continua;
     bool m_tancat = false;
+    bool m_pendent = false;
 };

@@ -28,6 +28,14 @@ void escriu(const QString &text)
 
 std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
 {
+    // The usual start, with no argument or a lesson's name, needs no parser: an application
+    // object made and destroyed here would cost the start-up time.
+    if (argc == 1 || (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0')) {
+        LiniaOrdres l;
+        if (argc == 2)
+            l.fitxer = QString::fromLocal8Bit(argv[1]);
+        return l;
+    }
     QCoreApplication nucli(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velotrax"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(versioVelotrax));

@@ -24,11 +24,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("cat.velotrax.Velotrax"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     carregaTraduccions();
+    // The splash goes on the screen first; the icon's pictures are read and the working window
+    // is made while the user reads it.
+    auto *splash = new FrmSplash();
+    splash->show();
+    QCoreApplication::processEvents();
     QIcon icona; // The desktop's icon, built in from packaging/icons.
     for (int mida : { 16, 32, 48, 256 })
         icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.Velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
-    FrmPrincipal principal;
+    FrmPrincipal principal(splash);
     principal.setLeccioInicial(ordres->fitxer);
     return app->exec();
 }

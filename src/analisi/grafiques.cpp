@@ -6,9 +6,7 @@
 #include "run/estats.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
@@ -213,10 +211,9 @@ void GraficaTemps::paintEvent(QPaintEvent *)
 }
 
 FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
-    : QWidget(pare, Qt::Window)
+    : FinestraAuxiliar(pare, QStringLiteral("Velotrax: gràfiques en funció del temps"), true)
     , m_ctx(ctx)
 {
-    setWindowTitle(QStringLiteral("Velotrax: gràfiques en funció del temps"));
     setAccessibleName(QStringLiteral("Gràfiques en funció del temps"));
     auto *graella = new QGridLayout(this);
     for (int k = 0; k < 6; ++k) {
@@ -224,18 +221,6 @@ FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
         graella->addWidget(m_grafiques[k], k / 2, k % 2);
     }
     resize(900, 680);
-    m_rellotge.setInterval(100);
-    connect(&m_rellotge, &QTimer::timeout, this, &FinestraGrafiques::actualitza);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
-}
-
-void FinestraGrafiques::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(e);
 }
 
 void FinestraGrafiques::actualitza()
@@ -249,18 +234,4 @@ void FinestraGrafiques::actualitza()
     m_t = m_ctx.model.sim.t;
     for (GraficaTemps *g : m_grafiques)
         g->update();
-}
-
-void FinestraGrafiques::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    m_versio = ~0ul;
-    actualitza();
-    m_rellotge.start();
-}
-
-void FinestraGrafiques::hideEvent(QHideEvent *e)
-{
-    m_rellotge.stop();
-    QWidget::hideEvent(e);
 }

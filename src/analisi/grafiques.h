@@ -4,7 +4,8 @@
 
 #include "plot/controls.h"
 
-#include <QTimer>
+#include "toolkit/finestra_auxiliar.h"
+
 #include <QWidget>
 #include <array>
 
@@ -33,24 +34,18 @@ private:
 
 // The window of the six graphs. It follows the run: it looks at the record at the pace of the
 // ticks and draws again only when something has changed. Esc closes it.
-class FinestraGrafiques : public QWidget
+class FinestraGrafiques : public FinestraAuxiliar
 {
 public:
     FinestraGrafiques(const Context &ctx, QWidget *pare);
 
     GraficaTemps *grafica(int magnitud) const { return m_grafiques[magnitud]; }
     // Looks at the record and the time; draws again if they have moved.
-    void actualitza();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    void actualitza() override;
 
 private:
     const Context &m_ctx;
     std::array<GraficaTemps *, 6> m_grafiques {};
-    QTimer m_rellotge;
     unsigned long m_versio = ~0ul;
     double m_t = 0;
     bool m_marca = false;

@@ -6,9 +6,7 @@
 #include "toolkit/numeros.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 ModelTaula::ModelTaula(const Registre &r, QObject *pare)
@@ -67,11 +65,10 @@ void ModelTaula::actualitza()
 }
 
 FinestraTaula::FinestraTaula(const Context &ctx, QWidget *pare)
-    : QWidget(pare, Qt::Window)
+    : FinestraAuxiliar(pare, QStringLiteral("Velotrax: taula de dades"), true)
     , m_vista(new QTableView(this))
     , m_model(new ModelTaula(ctx.model.registre, this))
 {
-    setWindowTitle(QStringLiteral("Velotrax: taula de dades"));
     m_vista->setModel(m_model);
     m_vista->setAccessibleName(QStringLiteral("Taula de dades"));
     m_vista->verticalHeader()->setDefaultSectionSize(m_vista->fontMetrics().height() + 4);
@@ -79,10 +76,6 @@ FinestraTaula::FinestraTaula(const Context &ctx, QWidget *pare)
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(m_vista);
     resize(900, 500);
-    m_rellotge.setInterval(100);
-    connect(&m_rellotge, &QTimer::timeout, this, &FinestraTaula::actualitza);
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
 }
 
 void FinestraTaula::actualitza()
@@ -92,25 +85,4 @@ void FinestraTaula::actualitza()
     m_model->actualitza();
     if (alFinal)
         m_vista->scrollToBottom();
-}
-
-void FinestraTaula::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(e);
-}
-
-void FinestraTaula::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    actualitza();
-    m_rellotge.start();
-}
-
-void FinestraTaula::hideEvent(QHideEvent *e)
-{
-    m_rellotge.stop();
-    QWidget::hideEvent(e);
 }

@@ -4,9 +4,9 @@
 
 #include "plot/controls.h"
 
+#include "toolkit/finestra_auxiliar.h"
 #include <QAbstractTableModel>
 #include <QTableView>
-#include <QTimer>
 
 // The record as a table: one row per tick, t and then the six values of each object, written
 // as the readouts write them. It reads the record in place; actualitza() tells the view that
@@ -31,22 +31,16 @@ private:
 
 // The window of the table. It follows the run at the pace of the ticks, keeping the newest
 // row in sight while the user has not scrolled away from it. Esc closes it.
-class FinestraTaula : public QWidget
+class FinestraTaula : public FinestraAuxiliar
 {
 public:
     FinestraTaula(const Context &ctx, QWidget *pare);
 
     QTableView *vista() const { return m_vista; }
     ModelTaula *model() const { return m_model; }
-    void actualitza();
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    void actualitza() override;
 
 private:
     QTableView *m_vista;
     ModelTaula *m_model;
-    QTimer m_rellotge;
 };

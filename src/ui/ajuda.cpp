@@ -3,19 +3,19 @@
 // The help window: the program's own page, built in, so that it works without a network.
 #include "ui/frm_principal.h"
 
-#include <QKeyEvent>
+#include "toolkit/finestra_auxiliar.h"
+
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
 
-class FinestraAjuda : public QWidget
+class FinestraAjuda : public FinestraAuxiliar
 {
 public:
     explicit FinestraAjuda(QWidget *pare)
-        : QWidget(pare, Qt::Window)
+        : FinestraAuxiliar(pare, QStringLiteral("Velotrax: ajuda"), false)
     {
-        setWindowTitle(QStringLiteral("Velotrax: ajuda"));
         auto *pagina = new QTextBrowser(this);
         pagina->setAccessibleName(QStringLiteral("Ajuda de Velotrax"));
         pagina->setOpenExternalLinks(false);
@@ -24,15 +24,6 @@ public:
         capa->setContentsMargins(0, 0, 0, 0);
         capa->addWidget(pagina);
         resize(760, 720);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (e->key() == Qt::Key_Escape)
-            close();
-        else
-            QWidget::keyPressEvent(e);
     }
 };
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "toolkit/finestra_auxiliar.h"
+
+#include <QKeyEvent>
+
+FinestraAuxiliar::FinestraAuxiliar(QWidget *pare, const QString &titol, bool segueix)
+    : QWidget(pare, Qt::Window)
+    , m_segueix(segueix)
+{
+    setWindowTitle(titol);
+    m_rellotge.setInterval(100);
+    connect(&m_rellotge, &QTimer::timeout, this, [this] { actualitza(); });
+}
+
+void FinestraAuxiliar::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    actualitza();
+    if (m_segueix)
+        m_rellotge.start();
+}
+
+void FinestraAuxiliar::hideEvent(QHideEvent *e)
+{
+    m_rellotge.stop();
+    QWidget::hideEvent(e);
+}
+
+void FinestraAuxiliar::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A window beside the main one (graphs, table, help): Esc closes it, and while it is shown it
+// can look again at what it shows at the pace of the ticks, through actualitza().
+class FinestraAuxiliar : public QWidget
+{
+public:
+    FinestraAuxiliar(QWidget *pare, const QString &titol, bool segueix);
+
+    // Looks at what the window shows and draws again if it has moved; nothing by default.
+    virtual void actualitza() { }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QTimer m_rellotge;
+    bool m_segueix;
+};

@@ -17,7 +17,7 @@ fi
 build=$(cd "$1" && pwd) || exit 2
 version=$2
 
-app=cat.velotrax.Velotrax
+app=cat.velotrax.velotrax
 program=velotrax
 sizes=(16 24 32 48 64 128 256)
 mime_type=application/x-velotrax-lesson
@@ -191,11 +191,8 @@ if [ -f "$metainfo" ]; then
   out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)
   status=$?
   sed 's/^/      /' <<<"$out"
-  # Every issue fails, pedantic ones too, but one: appstream 0.16 advises a lower-case
-  # component id, and the id is the name of the desktop entry, the icons and the program's
-  # built-in icon resources.
-  issues=$(grep -E '^[EWIP]: ' <<<"$out" |
-    grep -vFx "P: $app:3: cid-contains-uppercase-letter $app")
+  # Every issue fails, pedantic ones too.
+  issues=$(grep -E '^[EWIP]: ' <<<"$out")
   check "appstreamcli validate --pedantic --no-net accepts the metainfo${issues:+ (not: $issues)}" \
     test "$status" -eq 0 -a -z "$issues"
   check "metainfo id is $app" grep -q "<id>$app</id>" "$metainfo"

@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/dependencies.sh librsvg2-bin
 icons=packaging/icons/hicolor
-svg=$icons/scalable/apps/cat.velotrax.Velotrax.svg
+svg=$icons/scalable/apps/cat.velotrax.velotrax.svg
 for size in 16 24 32 48 64 128 256; do
   mkdir -p "$icons/${size}x${size}/apps"
-  rsvg-convert -w "$size" -h "$size" "$svg" -o "$icons/${size}x${size}/apps/cat.velotrax.Velotrax.png"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "$icons/${size}x${size}/apps/cat.velotrax.velotrax.png"
 done
 echo "rendered $svg at 16 to 256 px"

@@ -81,6 +81,7 @@ bool GraficaTemps::marcaTemps() const
 void GraficaTemps::calculaEscala()
 {
     const Registre &r = m_ctx.model.registre;
+    m_dos = false;
     if (r.buit()) {
         m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
         return;
@@ -90,6 +91,7 @@ void GraficaTemps::calculaEscala()
         const Mostra &m = r[n];
         t0 = std::min(t0, m.t);
         t1 = std::max(t1, m.t);
+        m_dos |= m.dosObjectes;
         for (int i = 0; i < (m.dosObjectes ? 2 : 1); ++i) {
             const double v = m.objectes[i][m_k];
             if (std::isfinite(v)) {
@@ -107,7 +109,12 @@ void GraficaTemps::calculaEscala()
     if (!(v1 > v0))
         v0 -= 1, v1 += 1;
     const double marge = (v1 - v0) * 0.05;
-    m_t0 = t0, m_t1 = t1, m_v0 = v0 - marge, m_v1 = v1 + marge;
+    v0 -= marge, v1 += marge;
+    // The ranges reach out to whole divisions: they change only now and then as the run goes
+    // on, and the axes drawn for them can be kept.
+    const double pasT = pasDivisio(t1 - t0), pasV = pasDivisio(v1 - v0);
+    m_t0 = std::floor(t0 / pasT) * pasT, m_t1 = std::ceil(t1 / pasT) * pasT;
+    m_v0 = std::floor(v0 / pasV) * pasV, m_v1 = std::ceil(v1 / pasV) * pasV;
 }
 
 QPointF GraficaTemps::aPixel(double t, double v) const
@@ -116,18 +123,12 @@ QPointF GraficaTemps::aPixel(double t, double v) const
     return { esquerra + (t - m_t0) / (m_t1 - m_t0) * w, dalt + (m_v1 - v) / (m_v1 - m_v0) * h };
 }
 
-void GraficaTemps::paintEvent(QPaintEvent *)
+void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
 {
-    calculaEscala();
-    QPainter g(this);
-    g.fillRect(rect(), Qt::white);
-    const QRect area(esquerra, dalt, width() - esquerra - dreta, height() - dalt - baix);
-    if (area.width() < 10 || area.height() < 10)
-        return;
     const QFontMetrics fm(font());
+    g.fillRect(rect(), Qt::white);
 
     // Axes with their divisions and numbers.
-    g.setPen(QColor(220, 220, 220));
     const double pasT = pasDivisio(m_t1 - m_t0), pasV = pasDivisio(m_v1 - m_v0);
     for (double t = std::ceil(m_t0 / pasT) * pasT; t <= m_t1 + pasT * 1e-9; t += pasT) {
         const int x = qRound(aPixel(t, 0).x());
@@ -153,12 +154,47 @@ void GraficaTemps::paintEvent(QPaintEvent *)
     text(g, QRect(esquerra, height() - fm.height() - 1, area.width(), fm.height()), Qt::AlignRight,
         QStringLiteral("t (s)"));
 
+    // The legend.
+    const QString noms[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
+    int x = area.right() - 4;
+    for (int i = m_dos ? 1 : 0; i >= 0; --i) {
+        const int ample = fm.horizontalAdvance(noms[i]);
+        x -= ample;
+        g.setPen(Qt::black);
+        text(g, QRect(x, dalt - 7 - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
+        g.setPen(QPen(colorsObjecte[i], 2));
+        g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
+        x -= 34;
+    }
+}
+
+void GraficaTemps::paintEvent(QPaintEvent *)
+{
+    calculaEscala();
+    QPainter g(this);
+    const QRect area(esquerra, dalt, width() - esquerra - dreta, height() - dalt - baix);
+    if (area.width() < 10 || area.height() < 10) {
+        g.fillRect(rect(), Qt::white);
+        return;
+    }
+    // The axes, numbers and legend are drawn again only when their scale, size or objects
+    // change; in between they are one copied picture.
+    const Fons clau { size(), devicePixelRatioF(), m_t0, m_t1, m_v0, m_v1, m_dos };
+    if (!(clau == m_clauFons)) {
+        m_fons = QPixmap(size() * devicePixelRatioF());
+        m_fons.setDevicePixelRatio(devicePixelRatioF());
+        QPainter f(&m_fons);
+        f.setFont(font());
+        dibuixaFons(f, area);
+        m_clauFons = clau;
+    }
+    g.drawPixmap(0, 0, m_fons);
+
     // The series, one segment per pixel column at most: the first, lowest, highest and last
     // value of the ticks that fall in it.
     const Registre &r = m_ctx.model.registre;
-    bool dos = false;
     g.setClipRect(area.adjusted(1, 1, -1, -1));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < (m_dos ? 2 : 1); ++i) {
         QPolygonF linia;
         int columna = std::numeric_limits<int>::min();
         double primer = 0, minim = 0, maxim = 0, darrer = 0;
@@ -172,7 +208,6 @@ void GraficaTemps::paintEvent(QPaintEvent *)
             const Mostra &m = r[n];
             if (i == 1 && !m.dosObjectes)
                 continue;
-            dos |= i == 1;
             const QPointF p = aPixel(m.t, m.objectes[i][m_k]);
             if (!std::isfinite(p.y()))
                 continue;
@@ -194,19 +229,6 @@ void GraficaTemps::paintEvent(QPaintEvent *)
             aPixel(m_ctx.model.sim.t, 0).x(), double(area.left()), double(area.right()));
         g.setPen(QPen(Qt::red, 1, Qt::DashLine));
         g.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-    }
-
-    // The legend.
-    const QString noms[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
-    int x = area.right() - 4;
-    for (int i = dos ? 1 : 0; i >= 0; --i) {
-        const int ample = fm.horizontalAdvance(noms[i]);
-        x -= ample;
-        g.setPen(Qt::black);
-        text(g, QRect(x, dalt - 7 - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
-        g.setPen(QPen(colorsObjecte[i], 2));
-        g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
-        x -= 34;
     }
 }
 

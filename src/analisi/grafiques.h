@@ -6,6 +6,8 @@
 
 #include "toolkit/finestra_auxiliar.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -26,10 +28,24 @@ protected:
 
 private:
     void calculaEscala();
+    void dibuixaFons(QPainter &g, const QRect &area) const;
+
+    // What the picture of the axes was drawn for.
+    struct Fons
+    {
+        QSize mida;
+        qreal dpr = 0;
+        double t0 = 0, t1 = 0, v0 = 0, v1 = 0;
+        bool dos = false;
+        bool operator==(const Fons &) const = default;
+    };
 
     const Context &m_ctx;
     int m_k;
     double m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
+    bool m_dos = false;
+    Fons m_clauFons;
+    QPixmap m_fons;
 };
 
 // The window of the six graphs. It follows the run: it looks at the record at the pace of the

@@ -115,21 +115,16 @@ public:
     // The items of the menus that come after "Exemples".
     struct MenusNous
     {
-        QAction *mnuFObre = nullptr;
-        QAction *mnuFDesa = nullptr;
-        QAction *mnuFDesaCom = nullptr;
+        // Fitxer: lessons, then exports.
+        QAction *mnuFObre = nullptr, *mnuFDesa = nullptr, *mnuFDesaCom = nullptr;
         QMenu *mnuFRecents = nullptr;
-        QAction *mnuFCsvCatala = nullptr;
-        QAction *mnuFCsvSimple = nullptr;
-        QAction *mnuFImatge = nullptr;
-        QAction *mnuFPdf = nullptr;
-        QAction *mnuAEndavant = nullptr;
-        QAction *mnuAEnrere = nullptr;
-        QAction *mnuAGrafiques = nullptr;
-        QAction *mnuATaula = nullptr;
-        QAction *mnuZAmplia = nullptr;
-        QAction *mnuZRedueix = nullptr;
-        QAction *mnuZNormal = nullptr;
+        QAction *mnuFCsvCatala = nullptr, *mnuFCsvSimple = nullptr;
+        QAction *mnuFImatge = nullptr, *mnuFPdf = nullptr;
+        // Anàlisi.
+        QAction *mnuAEndavant = nullptr, *mnuAEnrere = nullptr;
+        QAction *mnuAGrafiques = nullptr, *mnuATaula = nullptr;
+        // Zoom and Ajuda.
+        QAction *mnuZAmplia = nullptr, *mnuZRedueix = nullptr, *mnuZNormal = nullptr;
         std::array<QAction *, 5> mnuZNivells {};
         QAction *mnuJAjuda = nullptr;
     } nous;

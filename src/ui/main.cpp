@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Velotrax"));
     QApplication::setApplicationVersion(QString::fromLatin1(versioVelotrax));
     // Wayland desktops tie the window to its menu entry and icon by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("cat.velotrax.Velotrax"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cat.velotrax.velotrax"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     carregaTraduccions();
     // The splash goes on the screen first; the icon's pictures are read and the working window
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     QIcon icona; // The desktop's icon, built in from packaging/icons.
     for (int mida : { 16, 32, 48, 256 })
-        icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.Velotrax.png").arg(mida));
+        icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
     FrmPrincipal principal(splash);
     principal.setLeccioInicial(ordres->fitxer);

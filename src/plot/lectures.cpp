@@ -4,6 +4,18 @@
 
 #include "toolkit/numeros.h"
 
+namespace {
+
+// A readout is written only when its text changes: the time is written once for each object,
+// and a coordinate that does not move reads the same at every tick.
+void escriu(QLineEdit *caixa, const QString &text)
+{
+    if (caixa->text() != text)
+        caixa->setText(text);
+}
+
+} // namespace
+
 void escriuValors(Context &ctx, int i)
 {
     const EstatObjecte &e = ctx.model.actual[i];
@@ -11,16 +23,16 @@ void escriuValors(Context &ctx, int i)
     QLineEdit *segon = ctx.c.txtValors[2 * (i - 1) + 1];
     switch (ctx.model.sim.modeValors) {
     case ModeValors::Posicio:
-        primer->setText(QStringLiteral("x= ") + formata(e.x) + QStringLiteral(" m"));
-        segon->setText(QStringLiteral("y= ") + formata(e.y) + QStringLiteral(" m"));
+        escriu(primer, QStringLiteral("x= ") + formata(e.x) + QStringLiteral(" m"));
+        escriu(segon, QStringLiteral("y= ") + formata(e.y) + QStringLiteral(" m"));
         break;
     case ModeValors::Velocitat:
-        primer->setText(QStringLiteral("vx= ") + formata(e.vx) + QStringLiteral(" m/s"));
-        segon->setText(QStringLiteral("vy= ") + formata(e.vy) + QStringLiteral(" m/s"));
+        escriu(primer, QStringLiteral("vx= ") + formata(e.vx) + QStringLiteral(" m/s"));
+        escriu(segon, QStringLiteral("vy= ") + formata(e.vy) + QStringLiteral(" m/s"));
         break;
     case ModeValors::Acceleracio:
-        primer->setText(QStringLiteral("ax= ") + formata(e.ax) + QStringLiteral(" m/s2"));
-        segon->setText(QStringLiteral("ay= ") + formata(e.ay) + QStringLiteral(" m/s2"));
+        escriu(primer, QStringLiteral("ax= ") + formata(e.ax) + QStringLiteral(" m/s2"));
+        escriu(segon, QStringLiteral("ay= ") + formata(e.ay) + QStringLiteral(" m/s2"));
         break;
     case ModeValors::Cap:
         break;
@@ -29,5 +41,5 @@ void escriuValors(Context &ctx, int i)
 
 void escriuTemps(Context &ctx)
 {
-    ctx.c.txtTemps->setText(formata(ctx.model.sim.t) + QStringLiteral(" s"));
+    escriu(ctx.c.txtTemps, formata(ctx.model.sim.t) + QStringLiteral(" s"));
 }

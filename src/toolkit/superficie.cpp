@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,6 +64,18 @@ bool retalla(QPointF &p, QPointF &q, const QRectF &r)
         q = a + d * t1;
     return true;
 }
+
+// The common part of two rectangles (empty when none), without a call into the library: the
+// grid's lines are checked against every drawing of a tick.
+QRect comu(const QRect &a, const QRect &b)
+{
+    const int l = std::max(a.left(), b.left()), r = std::min(a.right(), b.right());
+    const int t = std::max(a.top(), b.top()), u = std::min(a.bottom(), b.bottom());
+    return l > r || t > u ? QRect() : QRect(QPoint(l, t), QPoint(r, u));
+}
+
+// Drawings remembered before the oldest is forgotten (a tick makes a few dozen).
+constexpr std::size_t maxCanvis = 4096;
 
 } // namespace
 
@@ -129,7 +142,13 @@ void Superficie::toca(const QRectF &r)
 {
     // The window is told once per pass of the event loop what changed, not once per figure.
     const int w = m_drawWidth + 2;
-    m_brut |= r.normalized().toAlignedRect().adjusted(-w, -w, w, w);
+    const QRect tocat = r.normalized().toAlignedRect().adjusted(-w, -w, w, w);
+    m_brut |= tocat;
+    if (m_canvis.size() >= maxCanvis) {
+        m_primerCanvi += m_canvis.size();
+        m_canvis.clear();
+    }
+    m_canvis.push_back(aDispositiu(tocat));
     if (m_avisPendent)
         return;
     m_avisPendent = true;
@@ -164,29 +183,72 @@ QRect Superficie::aDispositiu(const QRectF &r) const
     return QRect(a, b - QPoint(1, 1)) & m_img.rect();
 }
 
-bool Superficie::jaTe(const QRect &dev, QRgb color) const
+QRect Superficie::diferents(const QRect &dev, QRgb color) const
 {
+    int x0 = dev.right() + 1, x1 = dev.left() - 1, y0 = dev.bottom() + 1, y1 = dev.top() - 1;
     for (int y = dev.top(); y <= dev.bottom(); ++y) {
         const QRgb *fila = reinterpret_cast<const QRgb *>(m_img.constScanLine(y));
         for (int x = dev.left(); x <= dev.right(); ++x)
-            if ((fila[x] ^ color) & 0xffffff)
-                return false;
+            if ((fila[x] ^ color) & 0xffffff) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
     }
-    return true;
+    return x1 < x0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-bool Superficie::jaEscrit(const QImage &text, QPoint origen, QRgb color) const
+Superficie::Figura Superficie::figura(const QRect &r, QRgb color, qint64 text)
 {
-    for (int y = 0; y < text.height(); ++y) {
-        const int yy = origen.y() + y;
-        if (yy < 0 || yy >= m_img.height())
-            continue;
-        const QRgb *glif = reinterpret_cast<const QRgb *>(text.constScanLine(y));
+    return { r.left(), r.top(), r.right(), r.bottom(), color & 0xffffff, text };
+}
+
+std::optional<std::size_t> Superficie::desDe(const Figura &f) const
+{
+    const auto it = m_sencers.find(f);
+    if (it == m_sencers.end() || it->second < m_primerCanvi)
+        return std::nullopt;
+    return std::size_t(it->second - m_primerCanvi);
+}
+
+QRect Superficie::falta(const QRect &dev, QRgb color) const
+{
+    const std::optional<std::size_t> des = desDe(figura(dev, color));
+    if (!des)
+        return diferents(dev, color);
+    QRect r;
+    for (std::size_t i = *des; i < m_canvis.size(); ++i) {
+        const QRect tros = comu(m_canvis[i], dev);
+        if (!tros.isEmpty())
+            r |= diferents(tros, color);
+    }
+    return r;
+}
+
+void Superficie::sencer(const Figura &f)
+{
+    if (m_sencers.size() >= maxCanvis)
+        m_sencers.clear();
+    m_sencers[f] = m_primerCanvi + m_canvis.size();
+}
+
+void Superficie::oblidaCanvis()
+{
+    m_primerCanvi += m_canvis.size();
+    m_canvis.clear();
+    m_sencers.clear();
+}
+
+bool Superficie::jaEscrit(const QImage &text, QPoint origen, QRgb color, const QRect &dins) const
+{
+    const QRect area = comu(comu(QRect(origen, text.size()), dins), m_img.rect());
+    for (int yy = area.top(); yy <= area.bottom(); ++yy) {
+        const QRgb *glif = reinterpret_cast<const QRgb *>(text.constScanLine(yy - origen.y()));
         const QRgb *fila = reinterpret_cast<const QRgb *>(m_img.constScanLine(yy));
-        for (int x = 0; x < text.width(); ++x) {
-            const int xx = origen.x() + x;
-            const int alfa = qAlpha(glif[x]);
-            if (alfa == 0 || xx < 0 || xx >= m_img.width())
+        for (int xx = area.left(); xx <= area.right(); ++xx) {
+            const int alfa = qAlpha(glif[xx - origen.x()]);
+            if (alfa == 0)
                 continue;
             if (alfa != 255 || ((fila[xx] ^ color) & 0xffffff))
                 return false;
@@ -211,6 +273,7 @@ void Superficie::novaImatge()
     m_img = QImage(midaImatge(), QImage::Format_RGB32);
     m_img.setDevicePixelRatio(devicePixelRatioF());
     m_img.fill(Qt::white);
+    oblidaCanvis();
 }
 
 void Superficie::Cls()
@@ -220,6 +283,7 @@ void Superficie::Cls()
         novaImatge();
     acaba();
     m_img.fill(Qt::white);
+    oblidaCanvis();
     m_curX = 0;
     m_curY = 0;
     update();
@@ -236,16 +300,21 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
     QPainter &g = pintor();
     if (p.x() == q.x() || p.y() == q.y()) {
         // The axes and the grid, drawn again at every tick across the whole plot: a filled box
-        // is the same line, drawn far faster, and where every pixel already has the colour
-        // nothing is drawn and the window is not told to repaint.
+        // is the same line, drawn far faster; only the part that lacks the colour is filled,
+        // and the window is told to repaint that part alone.
         const double m = m_drawWidth / 2.0;
         const QRect dev = aDispositiu(QRectF(p, q).normalized().adjusted(-m, -m, m, m));
-        if (dev.isEmpty() || jaTe(dev, qcolor(c).rgb()))
+        if (dev.isEmpty())
             return;
-        const qreal dpr = m_img.devicePixelRatio();
-        const QRectF caixa(QPointF(dev.topLeft()) / dpr, QSizeF(dev.size()) / dpr);
-        g.fillRect(caixa, qcolor(c));
-        toca(caixa);
+        const QRgb color = qcolor(c).rgb();
+        const QRect falten = falta(dev, color);
+        if (!falten.isEmpty()) {
+            const qreal dpr = m_img.devicePixelRatio();
+            const QRectF caixa(QPointF(falten.topLeft()) / dpr, QSizeF(falten.size()) / dpr);
+            g.fillRect(caixa, qcolor(c));
+            toca(caixa);
+        }
+        sencer(figura(dev, color));
         return;
     }
     g.setPen(ploma(c, m_drawWidth, m_img.devicePixelRatio()));
@@ -299,7 +368,7 @@ void Superficie::Print(const std::string &text)
     const QString s = QString::fromStdString(text);
     const qreal dpr = m_img.devicePixelRatio();
     const QRgb tinta = qcolor(m_fore).rgb();
-    const QString clau = QStringLiteral("%1|%2|").arg(tinta).arg(dpr) + s;
+    const ClauText clau { tinta, dpr, s };
     auto it = m_textos.find(clau);
     if (it == m_textos.end()) {
         if (m_textos.size() > 4096)
@@ -319,9 +388,22 @@ void Superficie::Print(const std::string &text)
     }
     QPainter &g = pintor();
     const QPointF lloc(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
-    // The axes' numbers are printed again at every tick, mostly over themselves.
-    if (jaEscrit(*it, QPoint(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr)), tinta))
+    // The axes' numbers are printed again at every tick, mostly over themselves: where the
+    // text was found whole before, only what has been drawn over it since is looked at.
+    const QPoint origen(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr));
+    const QRect area(origen, it->size());
+    const Figura f = figura(area, tinta, it->cacheKey());
+    bool escrit = true;
+    if (const std::optional<std::size_t> des = desDe(f)) {
+        for (std::size_t i = *des; i < m_canvis.size() && escrit; ++i)
+            escrit = jaEscrit(*it, origen, tinta, m_canvis[i]);
+    } else {
+        escrit = jaEscrit(*it, origen, tinta, area);
+    }
+    if (escrit) {
+        sencer(f);
         return;
+    }
     g.drawImage(lloc, *it);
     toca(QRectF(lloc, it->deviceIndependentSize()));
 }

@@ -9,6 +9,23 @@
 #include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+// A rendered text: its ink, the screen's density and the text.
+struct ClauText
+{
+    QRgb tinta;
+    qreal dpr;
+    QString text;
+    bool operator==(const ClauText &) const = default;
+};
+inline size_t qHash(const ClauText &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.tinta, k.dpr, k.text);
+}
 
 // The main window's client area: a white drawing surface over a persistent image, in world
 // coordinates, and the parent of the window's controls. What is drawn stays until Cls.
@@ -69,10 +86,21 @@ private:
     void toca(const QRectF &r);
     // A rectangle of logical pixels as the device pixels it covers, within the picture.
     QRect aDispositiu(const QRectF &r) const;
-    // Whether every device pixel of the rectangle already has the colour.
-    bool jaTe(const QRect &dev, QRgb color) const;
-    // Whether every opaque pixel of a rendered text already has its colour where it would land.
-    bool jaEscrit(const QImage &text, QPoint origen, QRgb color) const;
+    // The smallest device rectangle holding every pixel of dev that lacks the colour (empty when
+    // all have it). Where dev was found whole before, only what has been drawn since is looked at.
+    QRect falta(const QRect &dev, QRgb color) const;
+    QRect diferents(const QRect &dev, QRgb color) const;
+    // A figure drawn again and again: where, in which colour, and which text (0 for a line).
+    using Figura = std::tuple<int, int, int, int, QRgb, qint64>;
+    static Figura figura(const QRect &r, QRgb color, qint64 text = 0);
+    // Records that the figure stands whole now.
+    void sencer(const Figura &f);
+    // The first drawing since the figure was last found whole, if that is remembered.
+    std::optional<std::size_t> desDe(const Figura &f) const;
+    void oblidaCanvis();
+    // Whether every opaque pixel of a rendered text, within dins, already has its colour where
+    // it would land.
+    bool jaEscrit(const QImage &text, QPoint origen, QRgb color, const QRect &dins) const;
     // One painter stays open on the picture between figures: opening one costs more than
     // most figures. It is closed before the picture is shown, read or replaced.
     QPainter &pintor();
@@ -81,6 +109,21 @@ private:
     QImage m_img;
     mutable QPainter m_pintor;
     QRect m_brut;
+    // The device rectangle of each drawing, in order (m_primerCanvi numbers the first), and for
+    // each horizontal or vertical line or text found whole the number of the next drawing at that
+    // time: the axes and the grid are drawn again at every tick, and only a drawing since can have
+    // spoilt them.
+    std::vector<QRect> m_canvis;
+    quint64 m_primerCanvi = 0;
+    struct HashFigura
+    {
+        size_t operator()(const Figura &f) const
+        {
+            return qHashMulti(0, std::get<0>(f), std::get<1>(f), std::get<2>(f), std::get<3>(f),
+                std::get<4>(f), std::get<5>(f));
+        }
+    };
+    std::unordered_map<Figura, quint64, HashFigura> m_sencers;
     bool m_avisPendent = false;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_escalat = false;
@@ -90,7 +133,7 @@ private:
     double m_curX = 0, m_curY = 0;
     QFont m_font;
     // Rendered texts by colour and content: the axes print the same few dozen at every tick.
-    QHash<QString, QImage> m_textos;
+    QHash<ClauText, QImage> m_textos;
     std::function<void(float, float)> m_mouseMove;
     std::function<void()> m_resize;
 };

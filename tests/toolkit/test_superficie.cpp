@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -176,6 +177,110 @@ TEST(SuperficieContingut, PictureSurvivesBeingCoveredAndPainted)
     const QImage despres = s.grab().toImage();
     EXPECT_EQ(captura.pixelColor(30, 70), QColor(0, 0, 255));
     EXPECT_EQ(despres.pixelColor(30, 70), QColor(0, 0, 255));
+}
+
+// Records the area of every paint the surface receives.
+class Pintades : public QObject
+{
+public:
+    QRegion regio;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regio |= static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+int pixelsSenseColor(const QImage &img, int fila, QRgb color)
+{
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x)
+        n += ((img.pixel(x, fila) ^ color) & 0xffffff) != 0;
+    return n;
+}
+
+// A grid line drawn again after something was erased across it is whole again, and only the
+// part that was spoilt is filled and shown again; where nothing spoilt it, nothing is.
+TEST(SuperficieRepintat, ALineDrawnAgainRestoresOnlyWhatWasSpoilt)
+{
+    Superficie s;
+    s.resize(640, 480);
+    s.Scale(0, 480, 640, 0);
+    s.show();
+    s.Cls();
+    Pintades pintades;
+    s.installEventFilter(&pintades);
+    auto mostra = [&] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    const QRgb negre = qRgb(0, 0, 0);
+    const int fila = qRound(s.aPixel(0, 240).y());
+    s.Line(0, 240, 640, 240, colors::negre);
+    mostra();
+    ASSERT_EQ(pixelsSenseColor(s.imatge(), fila, negre), 0);
+
+    struct Cas
+    {
+        const char *nom;
+        int soroll; // small drawings elsewhere before the one that spoils the line
+        bool espatlla;
+    };
+    for (const Cas &cas : { Cas { "nothing drawn since", 0, false },
+             Cas { "a drawing elsewhere", 1, false }, Cas { "erased across it", 1, true },
+             Cas { "erased across it after many drawings", 5000, true } }) {
+        for (int i = 0; i < cas.soroll; ++i)
+            s.Box(20 + i % 50, 50, 21 + i % 50, 51, colors::blau);
+        if (cas.espatlla)
+            s.Box(300, 230, 310, 250, colors::blanc);
+        mostra();
+        ASSERT_EQ(pixelsSenseColor(s.imatge(), fila, negre), cas.espatlla ? 11 : 0) << cas.nom;
+        pintades.regio = QRegion();
+        s.Line(0, 240, 640, 240, colors::negre);
+        mostra();
+        EXPECT_EQ(pixelsSenseColor(s.imatge(), fila, negre), 0) << cas.nom;
+        if (cas.espatlla)
+            EXPECT_LT(pintades.regio.boundingRect().width(), 40) << cas.nom;
+        else
+            EXPECT_TRUE(pintades.regio.isEmpty()) << cas.nom;
+        EXPECT_EQ(s.grab().toImage().pixel(305, fila) & 0xffffff, 0u) << cas.nom;
+    }
+}
+
+// The same for a text printed again at the same place: whole again after part of it was
+// erased, untouched (and not shown again) when nothing was drawn over it.
+TEST(SuperficieRepintat, ATextPrintedAgainIsWholeAgain)
+{
+    Superficie s;
+    s.resize(200, 100);
+    s.Scale(0, 100, 200, 0);
+    s.show();
+    s.Cls();
+    Pintades pintades;
+    s.installEventFilter(&pintades);
+    auto escriu = [&] {
+        s.setCurrentX(50);
+        s.setCurrentY(60);
+        s.Print("-120");
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    escriu();
+    const QImage escrit = s.imatge().copy();
+    ASSERT_GT(noBlancs(escrit), 10);
+    for (bool espatlla : { false, true, true }) {
+        if (espatlla) {
+            s.Box(52, 40, 200, 70, colors::blanc);
+            ASSERT_NE(s.imatge(), escrit);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        pintades.regio = QRegion();
+        escriu();
+        EXPECT_EQ(s.imatge(), escrit) << espatlla;
+        EXPECT_EQ(pintades.regio.isEmpty(), !espatlla);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,7 +19,8 @@ std::function<void(const QString &)> g_missatgeria;
 int g_obert = 0;
 
 // Qt's message box wraps a long text at about half the screen's width, even inside a unit
-// ("rad/s"). A line that fits on the screen stays whole: the box grows to its width instead.
+// ("rad/s"), and does so again whenever its layout is asked for. A line that fits on the screen
+// stays whole: the box grows to its width instead.
 class Caixa : public QMessageBox
 {
 public:
@@ -28,6 +30,19 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QMessageBox::showEvent(e);
+        desplega();
+    }
+    bool event(QEvent *e) override
+    {
+        const bool fet = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest && isVisible())
+            desplega();
+        return fet;
+    }
+
+private:
+    void desplega()
+    {
         auto *text = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         if (!text || !text->wordWrap() || !layout())
             return;
@@ -38,9 +53,22 @@ protected:
         if (pantalla && mida.width() > pantalla->availableGeometry().width()) {
             text->setWordWrap(true);
             layout()->activate();
-            return;
+        } else {
+            // Grown about its centre, and kept on the screen.
+            QRect lloc(QPoint(), mida);
+            lloc.moveCenter(geometry().center());
+            if (pantalla) {
+                const QRect area = pantalla->availableGeometry();
+                lloc.moveLeft(std::clamp(lloc.left(), area.left(),
+                    std::max(area.left(), area.right() + 1 - lloc.width())));
+                lloc.moveTop(std::clamp(lloc.top(), area.top(),
+                    std::max(area.top(), area.bottom() + 1 - lloc.height())));
+            }
+            setFixedSize(mida);
+            move(lloc.topLeft());
         }
-        setFixedSize(mida);
+        // The layout request that this change posted would only wrap the text again.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     }
 };
 

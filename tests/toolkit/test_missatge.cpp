@@ -23,6 +23,9 @@ void ambCaixaReal(const QString &text, const std::function<void(QMessageBox *)> 
     bool vista = false;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        // The box as it stands once the events that its showing posted have been handled.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         if (box) {
             vista = true;
             mira(box);
@@ -52,6 +55,10 @@ TEST(Missatge, ALineThatFitsOnTheScreenStaysWhole)
         EXPECT_GE(box->width(), ample);
         // Two lines high, not three.
         EXPECT_LT(label->height(), 3 * QFontMetrics(label->font()).lineSpacing());
+        // Grown, it is still wholly on the screen.
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->geometry()))
+            << box->geometry().x() << "," << box->geometry().y() << " " << box->width() << "x"
+            << box->height();
     });
 }
 

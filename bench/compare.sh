@@ -40,9 +40,12 @@ velo_m=$(cut -d' ' -f2 "$out/velotrax" | median)
 echo "launch to first window mapped (median of $runs, microseconds): velotrax $velo_t, bare window $bare_t, ratio $(awk "BEGIN { printf \"%.2f\", $velo_t / $bare_t }")"
 echo "peak memory (median of $runs, KiB): velotrax $velo_m, bare window $bare_m, ratio $(awk "BEGIN { printf \"%.2f\", $velo_m / $bare_m }")"
 
-QT_QPA_PLATFORM=offscreen build-bench/bench/bench_velotrax --benchmark_filter='BM_Tick/|BM_PintaNu|BM_TickAmbGrafiques' \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
-  2>/dev/null | grep '_median' | tee "$out/ticks.csv" | cut -d, -f1,4 | tr -d '"'
+# One run per benchmark: the CSV report wants the same counters in every row.
+for filtre in 'BM_Tick/' BM_PintaNu BM_TickAmbGrafiques; do
+  QT_QPA_PLATFORM=offscreen build-bench/bench/bench_velotrax --benchmark_filter="$filtre" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2>/dev/null | grep '_median'
+done | tee "$out/ticks.csv" | cut -d, -f1,4 | tr -d '"'
 tick=$(grep '"BM_Tick/1920' "$out/ticks.csv" | head -n1 | cut -d, -f4)
 bare=$(grep BM_PintaNu "$out/ticks.csv" | cut -d, -f4)
 echo "tick against the bare drawing of the same primitives: ratio $(awk "BEGIN { printf \"%.2f\", $tick / $bare }")"

@@ -200,21 +200,33 @@ int pixelsSenseColor(const QImage &img, int fila, QRgb color)
     return n;
 }
 
-// A grid line drawn again after something was erased across it is whole again, and only the
-// part that was spoilt is filled and shown again; where nothing spoilt it, nothing is.
-TEST(SuperficieRepintat, ALineDrawnAgainRestoresOnlyWhatWasSpoilt)
+// A shown surface, one world unit to the pixel, whose paints are recorded.
+class SuperficieRepintat : public ::testing::Test
 {
-    Superficie s;
-    s.resize(640, 480);
-    s.Scale(0, 480, 640, 0);
-    s.show();
-    s.Cls();
-    Pintades pintades;
-    s.installEventFilter(&pintades);
-    auto mostra = [&] {
+protected:
+    void prepara(int amplada, int alcada)
+    {
+        s.resize(amplada, alcada);
+        s.Scale(0, alcada, amplada, 0);
+        s.show();
+        s.Cls();
+        s.installEventFilter(&pintades);
+    }
+    // What was drawn reaches the screen.
+    static void mostra()
+    {
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
-    };
+    }
+    Superficie s;
+    Pintades pintades;
+};
+
+// A grid line drawn again after something was erased across it is whole again, and only the
+// part that was spoilt is filled and shown again; where nothing spoilt it, nothing is.
+TEST_F(SuperficieRepintat, ALineDrawnAgainRestoresOnlyWhatWasSpoilt)
+{
+    prepara(640, 480);
     const QRgb negre = qRgb(0, 0, 0);
     const int fila = qRound(s.aPixel(0, 240).y());
     s.Line(0, 240, 640, 240, colors::negre);
@@ -250,21 +262,14 @@ TEST(SuperficieRepintat, ALineDrawnAgainRestoresOnlyWhatWasSpoilt)
 
 // The same for a text printed again at the same place: whole again after part of it was
 // erased, untouched (and not shown again) when nothing was drawn over it.
-TEST(SuperficieRepintat, ATextPrintedAgainIsWholeAgain)
+TEST_F(SuperficieRepintat, ATextPrintedAgainIsWholeAgain)
 {
-    Superficie s;
-    s.resize(200, 100);
-    s.Scale(0, 100, 200, 0);
-    s.show();
-    s.Cls();
-    Pintades pintades;
-    s.installEventFilter(&pintades);
+    prepara(200, 100);
     auto escriu = [&] {
         s.setCurrentX(50);
         s.setCurrentY(60);
         s.Print("-120");
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        mostra();
     };
     escriu();
     const QImage escrit = s.imatge().copy();
@@ -274,8 +279,7 @@ TEST(SuperficieRepintat, ATextPrintedAgainIsWholeAgain)
             s.Box(52, 40, 200, 70, colors::blanc);
             ASSERT_NE(s.imatge(), escrit);
         }
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        mostra();
         pintades.regio = QRegion();
         escriu();
         EXPECT_EQ(s.imatge(), escrit) << espatlla;

@@ -34,3 +34,10 @@ void FinestraAuxiliar::keyPressEvent(QKeyEvent *e)
     else
         QWidget::keyPressEvent(e);
 }
+
+void mostraAlDavant(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}

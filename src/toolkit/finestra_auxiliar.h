@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+// Shows a window, or brings it to the front and gives it the focus if it was already shown.
+void mostraAlDavant(QWidget *w);
+
 // A window beside the main one (graphs, table, help): Esc closes it, and while it is shown it
 // can look again at what it shows at the pace of the ticks, through actualitza().
 class FinestraAuxiliar : public QWidget

@@ -33,7 +33,5 @@ void FrmPrincipal::mnuJAjuda_Click()
 {
     if (!m_ajuda)
         m_ajuda = new FinestraAjuda(this);
-    m_ajuda->show();
-    m_ajuda->raise();
-    m_ajuda->activateWindow();
+    mostraAlDavant(m_ajuda);
 }

@@ -9,6 +9,7 @@
 #include "leccio/leccio.h"
 #include "run/tick.h"
 #include "toolkit/dialegs.h"
+#include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fitxers.h"
 #include "toolkit/missatge.h"
 
@@ -27,13 +28,6 @@ void desaExportacio(const QString &cami, const QByteArray &dades, const QString 
                      .arg(que, QDir::toNativeSeparators(cami), per));
 }
 
-void mostra(QWidget *w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
 } // namespace
 
 void FrmPrincipal::mnuAEndavant_Click()
@@ -50,14 +44,14 @@ void FrmPrincipal::mnuAGrafiques_Click()
 {
     if (!m_grafiques)
         m_grafiques = new FinestraGrafiques(ctx, this);
-    mostra(m_grafiques);
+    mostraAlDavant(m_grafiques);
 }
 
 void FrmPrincipal::mnuATaula_Click()
 {
     if (!m_taula)
         m_taula = new FinestraTaula(ctx, this);
-    mostra(m_taula);
+    mostraAlDavant(m_taula);
 }
 
 void FrmPrincipal::exportaCsv(ConvencioCsv convencio)

@@ -3,15 +3,14 @@
 // The "Informació" menu: the about box and the scale message.
 #include "ui/frm_principal.h"
 
+#include "toolkit/finestra_auxiliar.h"
 #include "toolkit/missatge.h"
 
 void FrmPrincipal::mnuIPrograma_Click()
 {
     if (!m_about)
         m_about = new FrmAbout(this);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    mostraAlDavant(m_about);
     m_about->cmdOK->setFocus();
 }
 

@@ -8,12 +8,23 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
+// The shortest text that reads back as the same double: 0.1 is "0.1", not
+// "0.10000000000000001", and -0.0001 is "-0.0001".
 QString nombre(double v, ConvencioCsv convencio)
 {
-    QString s = QString::number(v, 'g', 17);
+    char text[64];
+    // Plain decimals where they stay short, an exponent only for the very large or small.
+    const double a = std::abs(v);
+    const auto [fi, error] = v == 0 || (a >= 1e-5 && a < 1e16)
+        ? std::to_chars(text, text + sizeof text, v, std::chars_format::fixed)
+        : std::to_chars(text, text + sizeof text, v);
+    QString s
+        = error == std::errc() ? QString::fromLatin1(text, fi - text) : QString::number(v, 'g', 17);
     if (convencio == ConvencioCsv::Catalana)
         s.replace(u'.', u',');
     return s;
@@ -39,8 +50,7 @@ QByteArray csv(const Registre &r, ConvencioCsv convencio)
         camps = { nombre(m.t, convencio) };
         for (int i = 0; i < objectes; ++i)
             for (int k = 0; k < 6; ++k)
-                camps << (i == 0 || m.dosObjectes ? nombre(m.objectes[i][k], convencio)
-                                                  : QString());
+                camps << (m.te(i) ? nombre(m.objectes[i][k], convencio) : QString());
         text += camps.join(sep) + QStringLiteral("\r\n");
     }
     QByteArray dades = text.toUtf8();

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int esquerra = 58, dreta = 12, dalt = 24, baix = 34;
 const QColor colorsObjecte[2] = { Qt::black, QColor(255, 0, 255) };
+const int amplesLinia[2] = { 1, 3 };
 
 // A step between ticks of an axis: 1, 2 or 5 times a power of ten, giving about five ticks.
 double pasDivisio(double amplada)
@@ -50,6 +51,31 @@ void text(QPainter &g, const QRect &r, int alineacio, const QString &s)
     if (alineacio & Qt::AlignVCenter)
         y = r.top() + (r.height() - mida.height()) / 2;
     g.drawStaticText(QPointF(x, y), *it);
+}
+
+// The values where an axis from v0 to v1 has its divisions: whole multiples of the step, at
+// most `maxDivisions` of them. Counted by an integer index, so that an axis whose step is lost
+// in the rounding of its values (huge values, a tiny span) still ends; when its span cannot be
+// written in steps at all, only its two ends.
+std::vector<double> divisions(double v0, double v1, double pas)
+{
+    constexpr int maxDivisions = 50;
+    std::vector<double> r;
+    if (!std::isfinite(v0) || !std::isfinite(v1) || !(v1 > v0))
+        return r;
+    const double primer = std::ceil(v0 / pas);
+    const double quantes = std::floor((v1 + pas * 1e-9) / pas) - primer + 1;
+    if (!(pas > 0) || !std::isfinite(primer) || !(quantes >= 1 && quantes <= maxDivisions)) {
+        r = { v0, v1 };
+        return r;
+    }
+    const int n = static_cast<int>(quantes);
+    for (int k = 0; k < n; ++k) {
+        const double v = (primer + k) * pas;
+        if (r.empty() || v > r.back())
+            r.push_back(v);
+    }
+    return r;
 }
 
 QString etiqueta(double v)
@@ -92,29 +118,39 @@ void GraficaTemps::calculaEscala()
         t0 = std::min(t0, m.t);
         t1 = std::max(t1, m.t);
         m_dos |= m.dosObjectes;
-        for (int i = 0; i < (m.dosObjectes ? 2 : 1); ++i) {
+        for (int i = 0; i < 2; ++i) {
             const double v = m.objectes[i][m_k];
-            if (std::isfinite(v)) {
+            if (m.te(i) && std::isfinite(v)) {
                 v0 = std::min(v0, v);
                 v1 = std::max(v1, v);
             }
         }
     }
+    // A single instant, or a single value, gets a span of its own that its numbers can hold.
     if (!(t1 > t0))
-        t1 = t0 + 1;
+        t1 = t0 + std::max(1.0, std::abs(t0) * 1e-6);
     // A little room after the newest tick, where the current-time line stands.
     t1 += (t1 - t0) * 0.02;
     if (!std::isfinite(v0))
         v0 = -1, v1 = 1;
     if (!(v1 > v0))
-        v0 -= 1, v1 += 1;
+        v0 -= std::max(1.0, std::abs(v0) * 1e-6), v1 += std::max(1.0, std::abs(v1) * 1e-6);
     const double marge = (v1 - v0) * 0.05;
-    v0 -= marge, v1 += marge;
+    if (std::isfinite(marge))
+        v0 -= marge, v1 += marge;
     // The ranges reach out to whole divisions: they change only now and then as the run goes
-    // on, and the axes drawn for them can be kept.
-    const double pasT = pasDivisio(t1 - t0), pasV = pasDivisio(v1 - v0);
-    m_t0 = std::floor(t0 / pasT) * pasT, m_t1 = std::ceil(t1 / pasT) * pasT;
-    m_v0 = std::floor(v0 / pasV) * pasV, m_v1 = std::ceil(v1 / pasV) * pasV;
+    // on, and the axes drawn for them can be kept. A span that whole divisions cannot hold
+    // stays as it is.
+    const auto arrodoneix = [](double a, double b, double &r0, double &r1) {
+        const double pas = pasDivisio(b - a);
+        const double c0 = std::floor(a / pas) * pas, c1 = std::ceil(b / pas) * pas;
+        if (std::isfinite(c0) && std::isfinite(c1) && c1 > c0)
+            r0 = c0, r1 = c1;
+        else
+            r0 = a, r1 = b;
+    };
+    arrodoneix(t0, t1, m_t0, m_t1);
+    arrodoneix(v0, v1, m_v0, m_v1);
 }
 
 QPointF GraficaTemps::aPixel(double t, double v) const
@@ -130,14 +166,14 @@ void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
 
     // Axes with their divisions and numbers.
     const double pasT = pasDivisio(m_t1 - m_t0), pasV = pasDivisio(m_v1 - m_v0);
-    for (double t = std::ceil(m_t0 / pasT) * pasT; t <= m_t1 + pasT * 1e-9; t += pasT) {
+    for (const double t : divisions(m_t0, m_t1, pasT)) {
         const int x = qRound(aPixel(t, 0).x());
         g.setPen(QColor(220, 220, 220));
         g.drawLine(x, area.top(), x, area.bottom());
         g.setPen(Qt::black);
         text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
     }
-    for (double v = std::ceil(m_v0 / pasV) * pasV; v <= m_v1 + pasV * 1e-9; v += pasV) {
+    for (const double v : divisions(m_v0, m_v1, pasV)) {
         const int y = qRound(aPixel(m_t0, v).y());
         g.setPen(QColor(220, 220, 220));
         g.drawLine(area.left(), y, area.right(), y);
@@ -162,7 +198,7 @@ void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
         x -= ample;
         g.setPen(Qt::black);
         text(g, QRect(x, dalt - 7 - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
-        g.setPen(QPen(colorsObjecte[i], 2));
+        g.setPen(QPen(colorsObjecte[i], amplesLinia[i] + 1));
         g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
         x -= 34;
     }
@@ -191,10 +227,12 @@ void GraficaTemps::paintEvent(QPaintEvent *)
     g.drawPixmap(0, 0, m_fons);
 
     // The series, one segment per pixel column at most: the first, lowest, highest and last
-    // value of the ticks that fall in it.
+    // value of the ticks that fall in it. A tick whose computation failed leaves a gap. Object 2
+    // goes first and wider, so that where the two curves are one both colours show.
     const Registre &r = m_ctx.model.registre;
     g.setClipRect(area.adjusted(1, 1, -1, -1));
-    for (int i = 0; i < (m_dos ? 2 : 1); ++i) {
+    for (int i = m_dos ? 1 : 0; i >= 0; --i) {
+        g.setPen(QPen(colorsObjecte[i], amplesLinia[i]));
         QPolygonF linia;
         int columna = std::numeric_limits<int>::min();
         double primer = 0, minim = 0, maxim = 0, darrer = 0;
@@ -203,14 +241,25 @@ void GraficaTemps::paintEvent(QPaintEvent *)
                 return;
             for (double v : { primer, minim, maxim, darrer })
                 linia << QPointF(columna + 0.5, v);
+            columna = std::numeric_limits<int>::min();
+        };
+        auto dibuixa = [&] {
+            tanca();
+            if (linia.size() == 1)
+                g.drawPoint(linia[0]);
+            else
+                g.drawPolyline(linia);
+            linia.clear();
         };
         for (std::size_t n = 0; n < r.mida(); ++n) {
             const Mostra &m = r[n];
-            if (i == 1 && !m.dosObjectes)
+            QPointF p = aPixel(m.t, m.objectes[i][m_k]);
+            if (!m.te(i) || !std::isfinite(p.x()) || !std::isfinite(p.y())) {
+                dibuixa();
                 continue;
-            const QPointF p = aPixel(m.t, m.objectes[i][m_k]);
-            if (!std::isfinite(p.y()))
-                continue;
+            }
+            // Far outside the graph a point is clipped anyway; the painter draws wrong there.
+            p = QPointF(std::clamp(p.x(), -1e6, 1e6), std::clamp(p.y(), -1e6, 1e6));
             const int c = static_cast<int>(std::floor(p.x()));
             if (c != columna) {
                 tanca();
@@ -218,9 +267,7 @@ void GraficaTemps::paintEvent(QPaintEvent *)
             }
             minim = std::min(minim, p.y()), maxim = std::max(maxim, p.y()), darrer = p.y();
         }
-        tanca();
-        g.setPen(QPen(colorsObjecte[i], 1));
-        g.drawPolyline(linia);
+        dibuixa();
     }
 
     g.setClipping(false);

@@ -8,6 +8,34 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The decimals that write the shortest step between consecutive rows exactly: 1 for 0,1 s,
+// 2 for 0,01 s or a pause at 2,05 s; at least 1, at most 9.
+int decimalsPas(const Registre &r)
+{
+    double pas = std::numeric_limits<double>::infinity();
+    for (std::size_t n = 1; n < r.mida(); ++n) {
+        const double d = std::abs(r[n].t - r[n - 1].t);
+        if (d > 0)
+            pas = std::min(pas, d);
+    }
+    if (!std::isfinite(pas))
+        return 1;
+    double escala = 10;
+    for (int d = 1; d < 9; ++d, escala *= 10) {
+        const double x = pas * escala;
+        if (std::abs(x - std::round(x)) < 1e-6 && x >= 0.5)
+            return d;
+    }
+    return 9;
+}
+
+} // namespace
 
 ModelTaula::ModelTaula(const Registre &r, QObject *pare)
     : QAbstractTableModel(pare)
@@ -34,11 +62,11 @@ QVariant ModelTaula::data(const QModelIndex &index, int rol) const
         return {};
     const Mostra &m = m_registre[index.row()];
     if (index.column() == 0)
-        return formata(m.t);
+        return formata(m.t, m_decimals);
     const int i = (index.column() - 1) / 6, k = (index.column() - 1) % 6;
-    if (i == 1 && !m.dosObjectes)
+    if (!m.te(i))
         return QString();
-    return formata(m.objectes[i][k]);
+    return formata(m.objectes[i][k], m_decimals + 2);
 }
 
 QVariant ModelTaula::headerData(int seccio, Qt::Orientation orientacio, int rol) const
@@ -61,6 +89,7 @@ void ModelTaula::actualitza()
     m_objectes = 1;
     for (std::size_t n = 0; n < m_registre.mida() && m_objectes == 1; ++n)
         m_objectes = m_registre[n].dosObjectes ? 2 : 1;
+    m_decimals = decimalsPas(m_registre);
     endResetModel();
 }
 

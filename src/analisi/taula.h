@@ -8,9 +8,12 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
-// The record as a table: one row per tick, t and then the six values of each object, written
-// as the readouts write them. It reads the record in place; actualitza() tells the view that
-// the record has moved.
+// The record as a table: one row per tick, t and then the six values of each object, with a
+// decimal comma. t has as many decimals as the time step between rows needs (one at 0,1 s,
+// two in slow motion), the values two more, so that a quantity that changes by more than
+// 0,01 of its unit a second differs from one row to the next. An object whose computation
+// failed in a tick has empty cells there. It reads the record in place; actualitza() tells
+// the view that the record has moved.
 class ModelTaula : public QAbstractTableModel
 {
 public:
@@ -22,9 +25,12 @@ public:
     QVariant headerData(int seccio, Qt::Orientation orientacio, int rol) const override;
 
     void actualitza();
+    // The decimals of the time column.
+    int decimalsTemps() const { return m_decimals; }
 
 private:
     const Registre &m_registre;
+    int m_decimals = 1;
     unsigned long m_versio = ~0ul;
     int m_objectes = 1;
 };

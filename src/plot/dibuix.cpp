@@ -111,3 +111,34 @@ void Dibuixa(Context &ctx, int i)
     marcador(ctx.llenc, i, act, false);
     figures(ctx, i, act, false);
 }
+
+void DibuixaEscena(Context &ctx)
+{
+    const Model &m = ctx.model;
+    const int objectes = m.sim.dosObjectes ? 2 : 1;
+    escriuTemps(ctx);
+    ctx.llenc.Cls();
+    if (m.sim.traca) {
+        // The marks a run leaves, one for each tick it drew before this one; the axes, drawn
+        // again at every tick, lie over them.
+        const Registre &r = m.registre;
+        for (std::size_t n = 0; n < r.mida(); ++n) {
+            const Mostra &mostra = r[n];
+            if (mostra.pas < 1 || mostra.pas >= m.pas)
+                continue;
+            for (int i = 1; i <= objectes; ++i) {
+                if (!mostra.te(i - 1))
+                    continue;
+                EstatObjecte e;
+                e.x = mostra.objectes[i - 1][0];
+                e.y = mostra.objectes[i - 1][1];
+                marcador(ctx.llenc, i, e, false);
+            }
+        }
+    }
+    DibuixaEixos(ctx);
+    for (int i = 1; i <= objectes; ++i) {
+        marcador(ctx.llenc, i, m.actual[i], false);
+        figures(ctx, i, m.actual[i], false);
+    }
+}

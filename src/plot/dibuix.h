@@ -8,3 +8,8 @@
 // in white, redraws the axes for object 1, then draws the marker and the vectors of actual[i].
 // Nothing here clears the surface.
 void Dibuixa(Context &ctx, int i);
+
+// Draws the scene again from the model and the record, as a run that reached the current
+// time would have drawn it: a cleared plot, the trace marks of the ticks recorded before this
+// one (with the trace on), the axes, then each object's marker and vectors at the current time.
+void DibuixaEscena(Context &ctx);

@@ -3,6 +3,7 @@
 #include "run/botons.h"
 
 #include "run/estats.h"
+#include "run/tick.h"
 #include "toolkit/temporitzador.h"
 
 // A click queued by an access key can arrive after its button was disabled: a disabled button
@@ -14,8 +15,8 @@ void cmdComenca_Click(Context &ctx)
     posaEstatExecucio(ctx.c, EstatExecucio::EnMarxa);
     if (ctx.c.cmdComenca->text() == textComenca) {
         ctx.model.sim.t = 0;
-        ctx.model.registre.buida();
         ctx.llenc.Cls();
+        iniciaRegistre(ctx);
     }
 }
 

@@ -71,9 +71,54 @@ private:
     int m_i;
 };
 
+// The same reading of the boxes with nothing shown and nothing changed: the over-limit text is
+// read as the "1" a tick would put in its place.
+class EntornSilencios : public LectorParametres
+{
+public:
+    EntornSilencios(const Context &ctx, int i)
+        : m_ctx(ctx)
+        , m_i(i)
+    { }
+
+    void excesMCUA() override { }
+    void modeLliure() override { }
+
+protected:
+    QString text(int k) const override
+    {
+        return m_substitut[k] ? *m_substitut[k] : m_ctx.c.txtDades[k + 10 * (m_i - 1)]->text();
+    }
+    void posaText(int k, const QString &text) override { m_substitut[k] = text; }
+    void avisMCU() override { }
+
+private:
+    const Context &m_ctx;
+    int m_i;
+    std::optional<QString> m_substitut[6];
+};
+
 } // namespace
 
-void Calcula(Context &ctx, int i)
+std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i, double t)
+{
+    const Model &m = ctx.model;
+    const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow());
+    if (!tipus)
+        return std::nullopt;
+    EstatObjecte e = m.actual[i];
+    try {
+        EntornSilencios entorn(ctx, i);
+        aplicaLlei(*tipus, t, e, m.actual[i], m.sim.xRatoli[i], m.sim.yRatoli[i], entorn);
+        // The arrowheads can overflow too, and a tick would then fail.
+        calculaFletxes(e, m.sim.pi);
+    } catch (const ErrorCalcul &) {
+        return std::nullopt;
+    }
+    return std::array<double, 6> { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
+}
+
+bool Calcula(Context &ctx, int i)
 {
     Model &m = ctx.model;
     try {
@@ -86,9 +131,11 @@ void Calcula(Context &ctx, int i)
                 m.sim.yRatoli[i], entorn);
         calculaFletxes(m.actual[i], m.sim.pi);
         escriuValors(ctx, i);
+        return true;
     } catch (const ErrorCalcul &) {
         missatge(missatgeError(i));
         posaEstatExecucio(ctx.c, EstatExecucio::PausatPerError);
+        return false;
     }
 }
 

@@ -4,11 +4,18 @@
 
 #include "plot/controls.h"
 
+#include <array>
+#include <optional>
+
 // Computes object i (1 or 2) for the current time: copies actual[i] to anterior[i], applies the
 // law of the chosen movement type to the typed constants, then the arrowheads and readouts.
 // A constant that cannot be read, or a value that overflows, ends the computation with the
-// error message and leaves the run paused; the tick goes on either way.
-void Calcula(Context &ctx, int i);
+// error message and leaves the run paused; the tick goes on either way. False when it failed.
+bool Calcula(Context &ctx, int i);
+
+// x, y, vx, vy, ax, ay of object i at time t by the same laws and boxes, with nothing shown,
+// drawn or changed; none when no type is chosen or the computation fails.
+std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i, double t);
 
 // Stores the pointer for each object in free motion while it is right of the plot's left edge.
 void Form_MouseMove(Context &ctx, float xmouse, float ymouse);

@@ -61,6 +61,12 @@ std::optional<EstatExecucio> estatExecucio(const Controls &c)
     return comenca ? EstatExecucio::Aturat : EstatExecucio::Pausat;
 }
 
+bool pausat(const Controls &c)
+{
+    const std::optional<EstatExecucio> e = estatExecucio(c);
+    return e == EstatExecucio::Pausat || e == EstatExecucio::PausatPerError;
+}
+
 const char *nomEstat(EstatExecucio e)
 {
     switch (e) {

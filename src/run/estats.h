@@ -25,6 +25,8 @@ void posaEstatExecucio(Controls &c, EstatExecucio e);
 
 // The state the controls show; nothing when they show none of the five.
 std::optional<EstatExecucio> estatExecucio(const Controls &c);
+// Paused by the button or an automatic pause, or by a box the computation could not read.
+bool pausat(const Controls &c);
 
 // A name for messages and tests: "stopped", "running", "paused", "stopped by check",
 // "paused by error".

@@ -23,11 +23,17 @@ void acaba(Context &ctx, bool esborra)
         ctx.llenc.Cls();
 }
 
-void registra(Model &m)
+void registra(Model &m, const std::array<bool, 2> &calculat)
 {
+    m.registre.treuDesDe(m.pas);
+    // A tick before the start (a step back past it, then forward) is no part of the run.
+    if (m.pas < 0)
+        return;
     Mostra mostra;
     mostra.t = m.sim.t;
+    mostra.pas = m.pas;
     mostra.dosObjectes = m.sim.dosObjectes;
+    mostra.calculat = calculat;
     for (int i = 1; i <= (m.sim.dosObjectes ? 2 : 1); ++i) {
         const EstatObjecte &e = m.actual[i];
         mostra.objectes[i - 1] = { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
@@ -35,46 +41,61 @@ void registra(Model &m)
     m.registre.afegeix(mostra);
 }
 
-// The tick's work once the time is set: each object computed, tested and drawn. A step back
-// neither tests the pauses nor adds to the record.
+// The tick's work once the time is set: each object computed, tested and drawn, and the tick
+// added to the record. A step back neither tests the pauses nor adds to the record, and draws
+// the whole scene again, so that the marks of the undone ticks go.
 void calculaIDibuixa(Context &ctx, bool endavant)
 {
     Model &m = ctx.model;
-    Calcula(ctx, 1);
+    std::array<bool, 2> calculat { true, true };
+    calculat[0] = Calcula(ctx, 1);
     if (endavant)
         provesPausaObjecte1(ctx);
     if (!dinsVista(m.sim, m.actual[1]))
         acaba(ctx, true);
-    Dibuixa(ctx, 1);
+    if (endavant)
+        Dibuixa(ctx, 1);
     if (m.sim.dosObjectes) {
-        Calcula(ctx, 2);
+        calculat[1] = Calcula(ctx, 2);
         if (!dinsVista(m.sim, m.actual[2]))
             acaba(ctx, false);
-        Dibuixa(ctx, 2);
+        if (endavant)
+            Dibuixa(ctx, 2);
     }
     if (endavant)
-        registra(m);
+        registra(m, calculat);
+    else
+        DibuixaEscena(ctx);
 }
 
 } // namespace
+
+void iniciaRegistre(Context &ctx)
+{
+    Model &m = ctx.model;
+    m.pas = 0;
+    m.registre.buida();
+    if (m.sim.t != 0)
+        return;
+    Mostra mostra;
+    mostra.dosObjectes = m.sim.dosObjectes;
+    for (int i = 1; i <= (m.sim.dosObjectes ? 2 : 1); ++i) {
+        const auto valors = calculaEnSilenci(ctx, i, 0);
+        if (!valors)
+            return;
+        mostra.objectes[i - 1] = *valors;
+    }
+    m.registre.afegeix(mostra);
+}
 
 void Timer1_Timer(Context &ctx)
 {
     Model &m = ctx.model;
     m.sim.t = m.sim.t + m.sim.dt;
+    ++m.pas;
     provaPausaTemps(ctx);
     calculaIDibuixa(ctx, true);
 }
-
-namespace {
-
-bool pausat(const Controls &c)
-{
-    const std::optional<EstatExecucio> e = estatExecucio(c);
-    return e == EstatExecucio::Pausat || e == EstatExecucio::PausatPerError;
-}
-
-} // namespace
 
 bool passaEndavant(Context &ctx)
 {
@@ -90,8 +111,8 @@ bool passaEnrere(Context &ctx)
         return false;
     Model &m = ctx.model;
     // The tick being undone leaves the record.
-    if (!m.registre.buit() && m.registre.ultima().t == m.sim.t)
-        m.registre.treuUltima();
+    --m.pas;
+    m.registre.treuDesDe(m.pas + 1);
     m.sim.t = m.sim.t - m.sim.dt;
     calculaIDibuixa(ctx, false);
     return true;

@@ -11,11 +11,17 @@ bool dinsVista(const Simulacio &s, const EstatObjecte &e);
 
 // One animation tick: advance t, test the pauses, compute and draw object 1 and, with two
 // objects, object 2, end the run when an object has left the plot area, and add the tick to
-// the record of the run.
+// the record of the run (the values of an object whose computation failed are marked so).
 void Timer1_Timer(Context &ctx);
 
+// A run starts: the tick count goes back to 0 and the record is emptied; when the time is 0,
+// the state at 0 is its first tick, computed by the same laws with nothing shown, and left
+// out when a computation fails.
+void iniciaRegistre(Context &ctx);
+
 // Stepping while paused: one tick of the current dt forward (exactly a tick), or back (the
-// same computation and drawing at t - dt, without the pause tests, the undone tick leaving
-// the record). Nothing happens unless the run is paused; returns whether a step was made.
+// same computation at t - dt, without the pause tests, the undone tick leaving the record, and
+// the scene drawn again as a run to that time drew it). Nothing happens unless the run is paused;
+// returns whether a step was made.
 bool passaEndavant(Context &ctx);
 bool passaEnrere(Context &ctx);

@@ -65,6 +65,9 @@ struct Model
     std::array<EstatObjecte, 3> actual {};
     std::array<EstatObjecte, 3> anterior {};
     Registre registre;
+    // The number of the current tick since the run started: a tick adds one, a step back takes
+    // one away, and the record holds the ticks from 0 to this one.
+    long long pas = 0;
 };
 
 // Rounds a double to single precision. Values beyond the single range become infinite

@@ -14,6 +14,14 @@ struct Mostra
     bool dosObjectes = false;
     // x, y, vx, vy, ax, ay of objects 1 and 2 (object 2's only with two objects).
     std::array<std::array<double, 6>, 2> objectes {};
+    // The tick's number since the run started (0 is the state at the start itself).
+    long long pas = 0;
+    // Whether each object's computation succeeded in this tick: a failed one left values that
+    // the laws never gave, and they are not to be shown.
+    std::array<bool, 2> calculat { true, true };
+
+    // Whether object i (0 or 1) has values in this tick.
+    bool te(int i) const { return calculat[i] && (i == 0 || dosObjectes); }
 };
 
 // The record of a run, oldest tick first. It keeps at most `capacitat` ticks and drops the
@@ -40,6 +48,17 @@ public:
             m_mostres.pop_back();
             ++m_versio;
         }
+    }
+    // Takes out every tick numbered `pas` or later: the record then ends before that tick.
+    void treuDesDe(long long pas)
+    {
+        bool treta = false;
+        while (!m_mostres.empty() && m_mostres.back().pas >= pas) {
+            m_mostres.pop_back();
+            treta = true;
+        }
+        if (treta)
+            ++m_versio;
     }
     void buida()
     {

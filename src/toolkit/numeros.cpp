@@ -96,9 +96,14 @@ double nombreInicial(const QString &text)
 
 QString formata(double v)
 {
+    return formata(v, 1);
+}
+
+QString formata(double v, int decimals)
+{
     QLocale ca(QLocale::Catalan, QLocale::Spain);
     ca.setNumberOptions(QLocale::OmitGroupSeparator);
-    return ca.toString(v, 'f', 1);
+    return ca.toString(v, 'f', decimals);
 }
 
 std::string textNombre(double v)

@@ -18,6 +18,8 @@ double nombreInicial(const QString &text);
 // The "##0.0" pattern: one decimal, rounded half away from zero, a decimal comma and no
 // thousands separator ("5,5", "-0,3", "1234,6").
 QString formata(double v);
+// The same with `decimals` decimals.
+QString formata(double v, int decimals);
 
 // How a number is printed on the plot: a leading blank when it is not negative and a trailing
 // blank after it ("-40 ", " 0 ", " 12,5 ").

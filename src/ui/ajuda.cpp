@@ -31,7 +31,9 @@ public:
 
 void FrmPrincipal::mnuJAjuda_Click()
 {
-    if (!m_ajuda)
+    if (!m_ajuda) {
         m_ajuda = new FinestraAjuda(this);
+        comparteixTecles(m_ajuda);
+    }
     mostraAlDavant(m_ajuda);
 }

@@ -7,6 +7,7 @@
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "leccio/leccio.h"
+#include "run/estats.h"
 #include "run/tick.h"
 #include "toolkit/dialegs.h"
 #include "toolkit/finestra_auxiliar.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 
@@ -30,6 +33,30 @@ void desaExportacio(const QString &cami, const QByteArray &dades, const QString 
 
 } // namespace
 
+void FrmPrincipal::comparteixTecles(QWidget *finestra)
+{
+    finestra->addActions({ nous.mnuAEndavant, nous.mnuAEnrere, nous.mnuAGrafiques, nous.mnuATaula,
+        nous.mnuZAmplia, nous.mnuZRedueix, nous.mnuZNormal });
+}
+
+bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
+{
+    // A read-only box (the time, a readout) or a list would keep Ctrl+Left and Ctrl+Right
+    // for itself; a box one can type in keeps them for its cursor.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const QKeySequence tecla(static_cast<QKeyEvent *>(e)->keyCombination());
+        const auto *caixa = qobject_cast<QLineEdit *>(o);
+        const bool escriptura = caixa && !caixa->isReadOnly();
+        if (!escriptura
+            && (tecla == nous.mnuAEndavant->shortcut() || tecla == nous.mnuAEnrere->shortcut())
+            && pausat(c)) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
 void FrmPrincipal::mnuAEndavant_Click()
 {
     passaEndavant(ctx);
@@ -42,15 +69,19 @@ void FrmPrincipal::mnuAEnrere_Click()
 
 void FrmPrincipal::mnuAGrafiques_Click()
 {
-    if (!m_grafiques)
+    if (!m_grafiques) {
         m_grafiques = new FinestraGrafiques(ctx, this);
+        comparteixTecles(m_grafiques);
+    }
     mostraAlDavant(m_grafiques);
 }
 
 void FrmPrincipal::mnuATaula_Click()
 {
-    if (!m_taula)
+    if (!m_taula) {
         m_taula = new FinestraTaula(ctx, this);
+        comparteixTecles(m_taula);
+    }
     mostraAlDavant(m_taula);
 }
 

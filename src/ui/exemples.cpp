@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #include "ui/frm_principal.h"
 
+#include "run/tick.h"
+
 #include "run/estats.h"
 #include "toolkit/missatge.h"
 
@@ -102,7 +104,7 @@ void FrmPrincipal::exemple(int n)
         missatge(text);
     if (e.tempsZero)
         model.sim.t = 0;
-    model.registre.buida();
+    iniciaRegistre(ctx);
     // The run starts as the start button starts it, without touching the button's caption.
     posaEstatExecucio(c, EstatExecucio::EnMarxa);
 }

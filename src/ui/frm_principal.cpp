@@ -54,6 +54,7 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     : m_splash(splash)
 {
     registraAccessibilitat();
+    qApp->installEventFilter(this);
     // Every window is laid out at the zoom the user chose last time.
     setFactorZoom(zoomDesat() / 100.0);
     model.sim.zoom = factorZoom();

@@ -150,6 +150,8 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // While paused, the stepping keys step wherever the focus is, but in a box one can type in.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void creaControls();
@@ -170,6 +172,8 @@ private:
     void actualitzaRecents();
     void obreLeccioInicial();
     void exportaCsv(ConvencioCsv convencio);
+    // The windows beside this one answer the same keys for stepping, graphs, table and zoom.
+    void comparteixTecles(QWidget *finestra);
     QStringList descripcioLeccio() const;
 
     QPointer<FrmSplash> m_splash;

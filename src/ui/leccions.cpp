@@ -85,6 +85,7 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     c.txtPausa->setVisible(l.pausa != VariablePausa::Res);
     model.sim.variablePausa = l.pausa;
     model.sim.t = 0;
+    model.pas = 0;
     model.registre.buida();
     c.txtTemps->clear();
     superficie->Cls();

@@ -4,11 +4,14 @@
 // kept in the user's configuration.
 #include "ui/frm_principal.h"
 
+#include "plot/dibuix.h"
+#include "run/estats.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
 #include "ui/preferencies.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -48,8 +51,16 @@ void FrmPrincipal::posaZoom(int percent)
     if (m_about)
         aplicaZoom(m_about);
     superficie->actualitzaFont();
-    // As a change of the window's size does: the layout again, on a cleared plot.
+    // The menu bar's new font changes the plot's size: that happens now, not after the picture
+    // below has been drawn again.
+    for (int k = 0; k < 3; ++k)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // As a change of the window's size does: the layout again, on a cleared plot; a run under
+    // way or paused keeps its picture, drawn again at the new size.
     Form_Resize();
+    const std::optional<EstatExecucio> estat = estatExecucio(c);
+    if (estat == EstatExecucio::EnMarxa || pausat(c))
+        DibuixaEscena(ctx);
 }
 
 void FrmPrincipal::mnuZAmplia_Click()

@@ -45,6 +45,39 @@ TEST(Estat, EachStateReadsBackFromAnyOther)
     EXPECT_EQ(estatExecucio(b.c), std::nullopt);
 }
 
+// What each state shows, read straight off the controls: the start button's caption, which of
+// the three buttons can be pressed, and the timer's interval.
+TEST(Estat, EachStateShowsItsButtonsAndTimer)
+{
+    struct
+    {
+        EstatExecucio estat;
+        const char *caption; // nullptr: the one it found
+        bool comenca, pausa, para;
+        int interval;
+    } casos[] = {
+        { EstatExecucio::Aturat, "&Comença", true, false, false, 0 },
+        { EstatExecucio::EnMarxa, nullptr, false, true, true, 100 },
+        { EstatExecucio::Pausat, "&Continua", true, false, false, 0 },
+        { EstatExecucio::AturatPerComprovacio, "&Comença", true, false, true, 0 },
+        { EstatExecucio::PausatPerError, "&Continua", true, false, true, 0 },
+    };
+    for (const char *abans : { "&Comença", "&Continua" }) {
+        for (const auto &cas : casos) {
+            SCOPED_TRACE(nomEstat(cas.estat));
+            Banc b;
+            b.c.cmdComenca->setText(QString::fromUtf8(abans));
+            b.c.Timer1->setInterval(cas.interval == 0 ? 100 : 0);
+            posaEstatExecucio(b.c, cas.estat);
+            EXPECT_EQ(b.c.cmdComenca->text(), QString::fromUtf8(cas.caption ? cas.caption : abans));
+            EXPECT_EQ(b.c.cmdComenca->isEnabled(), cas.comenca);
+            EXPECT_EQ(b.c.cmdPausa->isEnabled(), cas.pausa);
+            EXPECT_EQ(b.c.cmdPara->isEnabled(), cas.para);
+            EXPECT_EQ(b.c.Timer1->Interval(), cas.interval);
+        }
+    }
+}
+
 struct Transicio
 {
     const char *nom;

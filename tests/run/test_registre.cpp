@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 // The record of a run and stepping while paused.
 #include "run/botons.h"
+#include "run/pausa.h"
 #include "run/tick.h"
 #include "support/banc.h"
 
@@ -41,7 +42,8 @@ struct BancRegistre : Banc
     }
 };
 
-// Every tick of every movement type is kept as its law gave it, both objects, in order.
+// Every tick of every movement type is kept as its law gave it, both objects, in order, from
+// the state at time 0 on.
 TEST(Registre, KeepsEveryTickAsTheLawsGaveIt)
 {
     struct
@@ -89,10 +91,11 @@ TEST(Registre, KeepsEveryTickAsTheLawsGaveIt)
         b.objecte(2, 0, { "0", "0", "1", "1" });
         cmdComenca_Click(b.ctx);
         b.tick(25);
-        ASSERT_EQ(b.model.registre.mida(), 25u);
-        for (std::size_t n = 0; n < 25; ++n) {
+        ASSERT_EQ(b.model.registre.mida(), 26u);
+        for (std::size_t n = 0; n <= 25; ++n) {
             const Mostra &m = b.model.registre[n];
-            const double t = (n + 1) * 0.1;
+            const double t = n * 0.1;
+            EXPECT_EQ(m.pas, static_cast<long long>(n));
             EXPECT_NEAR(m.t, t, 1e-12);
             EXPECT_TRUE(m.dosObjectes);
             const std::array<double, 6> esperat = cas.llei(m.t);
@@ -104,7 +107,8 @@ TEST(Registre, KeepsEveryTickAsTheLawsGaveIt)
     }
 }
 
-// "Continua" goes on with the same record, a new start from 0 clears it; one object, one set.
+// "Continua" goes on with the same record, a new start from 0 clears it and records the state at
+// 0; one object, one set.
 TEST(Registre, ContinuaAppendsAndANewStartClears)
 {
     BancRegistre b;
@@ -115,14 +119,17 @@ TEST(Registre, ContinuaAppendsAndANewStartClears)
     cmdPausa_Click(b.ctx);
     cmdComenca_Click(b.ctx);
     b.tick(2);
-    ASSERT_EQ(b.model.registre.mida(), 5u);
+    ASSERT_EQ(b.model.registre.mida(), 6u);
     EXPECT_NEAR(b.model.registre.ultima().t, 0.5, 1e-12);
     EXPECT_FALSE(b.model.registre.ultima().dosObjectes);
     cmdPara_Click(b.ctx);
+    b.objecte(1, 0, { "7", "5", "5", "0" });
     cmdComenca_Click(b.ctx);
-    EXPECT_TRUE(b.model.registre.buit());
+    ASSERT_EQ(b.model.registre.mida(), 1u);
+    EXPECT_EQ(b.model.registre[0].t, 0);
+    EXPECT_EQ(b.model.registre[0].objectes[0][0], 7) << "the new run's state at 0";
     b.tick();
-    EXPECT_EQ(b.model.registre.mida(), 1u);
+    EXPECT_EQ(b.model.registre.mida(), 2u);
 }
 
 TEST(Registre, KeepsTheNewestTicksWithinItsCapacity)
@@ -212,7 +219,159 @@ TEST(Pas, OnlyWhilePaused)
     EXPECT_FALSE(passaEndavant(b.ctx));
     EXPECT_FALSE(passaEnrere(b.ctx));
     EXPECT_NEAR(b.model.sim.t, 0.1, 1e-12);
-    EXPECT_EQ(b.model.registre.mida(), 1u);
+    EXPECT_EQ(b.model.registre.mida(), 2u);
+}
+
+// A tick whose computation failed for an object keeps no values of that object: the object 1
+// case is the one a student meets (a typo, the message, the box corrected, "Continua"), the
+// object 2 case a run paused by its error with object 1 still computed. No row at 0 when the
+// state at 0 cannot be computed.
+TEST(Registre, AFailedComputationLeavesNoValues)
+{
+    struct
+    {
+        int objecte; // the one with the bad box
+        int caixa;
+        const char *dolent, *bo;
+    } casos[] = { { 1, 3, "5,5x", "30" }, { 2, 2, "abc", "2" } };
+    for (const auto &cas : casos) {
+        SCOPED_TRACE(cas.objecte);
+        BancRegistre b;
+        b.objecte(1, 1, { "2", "0", "0", "30", "0", "-9,8" });
+        b.objecte(2, 0, { "0", "30", "2", "0" });
+        QLineEdit *caixa = b.c.txtDades[cas.caixa + 10 * (cas.objecte - 1)];
+        caixa->setText(QString::fromLatin1(cas.dolent));
+        cmdComenca_Click(b.ctx);
+        EXPECT_TRUE(b.model.registre.buit()) << "no row at 0";
+        b.tick();
+        ASSERT_EQ(b.estat(), "paused by error");
+        ASSERT_EQ(b.missatges.size(), 1);
+        caixa->setText(QString::fromLatin1(cas.bo));
+        cmdComenca_Click(b.ctx);
+        b.tick(3);
+        const Registre &r = b.model.registre;
+        ASSERT_EQ(r.mida(), 4u);
+        EXPECT_FALSE(r[0].te(cas.objecte - 1));
+        EXPECT_EQ(r[0].te(2 - cas.objecte), true) << "the other object was computed";
+        for (std::size_t n = 1; n < r.mida(); ++n) {
+            const double t = r[n].t;
+            ASSERT_TRUE(r[n].te(0) && r[n].te(1));
+            const std::array<double, 6> u { 2, 30 * t - 4.9 * t * t, 0, 30 - 9.8 * t, 0, -9.8 };
+            const std::array<double, 6> d { 2 * t, 30, 2, 0, 0, 0 };
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_NEAR(r[n].objectes[0][k], u[k], 1e-9) << n << " " << k;
+                EXPECT_NEAR(r[n].objectes[1][k], d[k], 1e-9) << n << " " << k;
+            }
+        }
+    }
+}
+
+// The state at 0 is computed silently: nothing shown, drawn or changed, even where the tick
+// would show a message (over the angular-velocity limit) and replace a text.
+TEST(Registre, TheStateAtZeroIsComputedSilently)
+{
+    BancRegistre b;
+    b.objecte(1, 2, { "0", "0", "30", "20", "0", "" });
+    b.objecte(2, 0, { "1", "2", "3", "4" });
+    cmdComenca_Click(b.ctx);
+    const std::size_t figures = b.g.figures.size();
+    ASSERT_EQ(b.model.registre.mida(), 1u);
+    EXPECT_TRUE(b.missatges.isEmpty());
+    EXPECT_EQ(b.c.txtDades[3]->text(), QStringLiteral("20"));
+    EXPECT_EQ(b.g.figures.size(), figures);
+    // The over-limit speed reads as the "1" the first tick puts in its place.
+    const Mostra &m = b.model.registre[0];
+    EXPECT_EQ(m.t, 0);
+    EXPECT_NEAR(m.objectes[0][0], 30, 1e-12);
+    EXPECT_NEAR(m.objectes[0][3], 30, 1e-12);
+    EXPECT_EQ(m.objectes[1], (std::array<double, 6> { 1, 2, 3, 4, 0, 0 }));
+}
+
+// Whatever the steps, the record holds exactly the ticks from the start to the current one, in
+// order, each as a plain run gives it; a step back past the start leaves none.
+TEST(Pas, RandomStepsKeepExactlyTheTicksOfAPlainRun)
+{
+    for (const bool dos : { false, true }) {
+        SCOPED_TRACE(dos);
+        BancRegistre b;
+        b.model.sim.dosObjectes = dos;
+        b.objecte(1, 0, { "0", "50", "1", "0" });
+        b.objecte(2, 1, { "0", "0", "0", "0", "0,1", "0,2" });
+        cmdComenca_Click(b.ctx);
+        b.tick(100);
+        cmdPausa_Click(b.ctx);
+        long long pas = 100;
+        std::uint32_t llavor = 12345;
+        auto aleatori = [&] {
+            llavor = llavor * 1664525u + 1013904223u;
+            return llavor >> 16;
+        };
+        for (int n = 0; n < 3000; ++n) {
+            // Now and then a long way back, past the start.
+            // Within the plot: between 5 s before the start and 30 s after it.
+            const bool enrere = n % 500 == 250 || (pas > -50 && (pas > 300 || aleatori() % 2 == 0));
+            const int passos = n % 500 == 250 ? 120 : 1;
+            for (int k = 0; k < passos; ++k) {
+                ASSERT_TRUE(enrere ? passaEnrere(b.ctx) : passaEndavant(b.ctx))
+                    << "step " << n << " at " << pas << ": " << b.estat() << " x "
+                    << b.model.actual[1].x << " y " << b.model.actual[1].y << " xEix "
+                    << b.model.sim.xEix;
+                pas += enrere ? -1 : 1;
+            }
+            ASSERT_EQ(b.model.pas, pas);
+            const Registre &r = b.model.registre;
+            ASSERT_EQ(r.mida(), static_cast<std::size_t>(std::max(pas + 1, 0ll))) << "step " << n;
+            if (r.buit())
+                continue;
+            // The whole record now and then, its end every time.
+            const std::size_t desDe = n % 100 == 0 ? 0 : r.mida() - 1;
+            for (std::size_t q = desDe; q < r.mida(); ++q) {
+                const double t = q * 0.1;
+                ASSERT_EQ(r[q].pas, static_cast<long long>(q));
+                ASSERT_NEAR(r[q].t, t, 1e-9);
+                ASSERT_NEAR(r[q].objectes[0][0], t, 1e-9);
+                if (dos) {
+                    ASSERT_NEAR(r[q].objectes[1][0], 0.05 * t * t, 1e-9);
+                    ASSERT_NEAR(r[q].objectes[1][1], 0.1 * t * t, 1e-9);
+                }
+            }
+        }
+        EXPECT_EQ(b.estat(), "paused");
+        EXPECT_TRUE(b.missatges.isEmpty());
+    }
+}
+
+// A step back crosses an automatic pause's value without firing it; a step forward is a tick
+// and fires it.
+TEST(Pas, AStepBackTestsNoPause)
+{
+    struct
+    {
+        VariablePausa variable;
+        const char *valor;
+    } casos[] = { { VariablePausa::Temps, "0,75" }, { VariablePausa::Y, "1" },
+        { VariablePausa::X, "1,5" }, { VariablePausa::Vy, "-2" } };
+    for (const auto &cas : casos) {
+        SCOPED_TRACE(cas.valor);
+        BancRegistre b;
+        b.model.sim.dosObjectes = false;
+        // Up at 5 m/s, 2 m/s across.
+        b.objecte(1, 1, { "0", "0", "2", "5", "0", "-10" });
+        cmdComenca_Click(b.ctx);
+        b.tick(10);
+        cmdPausa_Click(b.ctx);
+        b.c.txtPausa->setText(QString::fromLatin1(cas.valor));
+        txtPausa_Change(b.ctx);
+        b.model.sim.variablePausa = cas.variable;
+        for (int k = 0; k < 9; ++k)
+            ASSERT_TRUE(passaEnrere(b.ctx));
+        EXPECT_EQ(b.model.sim.variablePausa, cas.variable) << "still armed";
+        EXPECT_EQ(b.estat(), "paused");
+        for (int k = 0; k < 9 && b.model.sim.variablePausa != VariablePausa::Res; ++k)
+            ASSERT_TRUE(passaEndavant(b.ctx));
+        EXPECT_EQ(b.model.sim.variablePausa, VariablePausa::Res)
+            << "the steps forward reach the pause";
+    }
 }
 
 } // namespace

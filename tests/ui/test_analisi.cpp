@@ -9,9 +9,11 @@
 #include "analisi/taula.h"
 #include "run/botons.h"
 #include "run/estats.h"
+#include "run/pausa.h"
 #include "toolkit/dialegs.h"
 #include "toolkit/numeros.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -108,7 +110,7 @@ TEST_F(Analisi, GraphsDrawTheRecordAndMarkTheTimeWhenPaused)
         GraficaTemps *g = f->grafica(k);
         const QImage img = g->grab().toImage();
         const Registre &r = w->model.registre;
-        ASSERT_EQ(r.mida(), 20u);
+        ASSERT_EQ(r.mida(), 21u);
         for (std::size_t n = 0; n < r.mida(); n += 4) {
             EXPECT_TRUE(proper(img, g->aPixel(r[n].t, r[n].objectes[0][k]), qRgb(0, 0, 0)))
                 << "object 1, quantity " << k << ", tick " << n;
@@ -138,7 +140,7 @@ TEST_F(Analisi, GraphsDrawTheRecordAndMarkTheTimeWhenPaused)
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(Analisi, TheTableHasARowPerTickWrittenAsTheReadouts)
+TEST_F(Analisi, TheTableHasARowPerTickFromTheStart)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(12));
@@ -146,7 +148,7 @@ TEST_F(Analisi, TheTableHasARowPerTickWrittenAsTheReadouts)
     FinestraTaula *f = w->taula();
     ASSERT_TRUE(f && f->isVisible());
     ModelTaula *m = f->model();
-    ASSERT_EQ(m->rowCount(), 12);
+    ASSERT_EQ(m->rowCount(), 13);
     ASSERT_EQ(m->columnCount(), 13);
     EXPECT_EQ(
         m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("t (s)"));
@@ -155,14 +157,15 @@ TEST_F(Analisi, TheTableHasARowPerTickWrittenAsTheReadouts)
     EXPECT_EQ(
         m->headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("y2 (m)"));
     const Mostra &darrera = w->model.registre.ultima();
-    EXPECT_EQ(m->data(m->index(11, 0), Qt::DisplayRole).toString(), QStringLiteral("1,2"));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("0,0"));
+    EXPECT_EQ(m->data(m->index(12, 0), Qt::DisplayRole).toString(), QStringLiteral("1,2"));
     EXPECT_EQ(
-        m->data(m->index(11, 1), Qt::DisplayRole).toString(), formata(darrera.objectes[0][0]));
+        m->data(m->index(12, 1), Qt::DisplayRole).toString(), formata(darrera.objectes[0][0], 3));
     EXPECT_EQ(
-        m->data(m->index(11, 10), Qt::DisplayRole).toString(), formata(darrera.objectes[1][3]));
+        m->data(m->index(12, 10), Qt::DisplayRole).toString(), formata(darrera.objectes[1][3], 3));
     tick();
     f->actualitza();
-    EXPECT_EQ(m->rowCount(), 13);
+    EXPECT_EQ(m->rowCount(), 14);
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
 }
@@ -249,6 +252,304 @@ TEST_F(Analisi, ThePictureIsTheSurfacePixelForPixel)
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_GT(pdf.size(), 2000);
     EXPECT_TRUE(missatges.isEmpty());
+}
+
+// A key as the user presses it: to the widget with the focus, or to the active window when no
+// widget in it takes the focus.
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier)
+{
+    QWidget *desti = QApplication::focusWidget();
+    if (!desti)
+        desti = QApplication::activeWindow();
+    ASSERT_TRUE(desti);
+    QTest::keyClick(desti, k, m);
+}
+
+// A click on "Pausa" disables it and the focus moves on to the read-only time box; the stepping
+// keys still step from there, from a readout, a list, a check box, after an automatic pause,
+// and from the graphs and table windows.
+TEST_F(Analisi, SteppingKeysWorkWhereverTheFocusIsWhilePaused)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(corre(5));
+    QApplication::setActiveWindow(w.get());
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    ASSERT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
+    ASSERT_TRUE(QApplication::focusWidget());
+    double t = w->model.sim.t;
+    auto passos = [&](const char *on) {
+        SCOPED_TRACE(on);
+        tecla(Qt::Key_Right);
+        EXPECT_NEAR(w->model.sim.t, t + 0.1, 1e-9);
+        tecla(Qt::Key_Right);
+        tecla(Qt::Key_Left);
+        EXPECT_NEAR(w->model.sim.t, t + 0.1, 1e-9);
+        t = w->model.sim.t;
+    };
+    passos("after the click");
+    w->mnuVVelocitat_Click();
+    for (QWidget *on : std::initializer_list<QWidget *> {
+             w->c.txtTemps, w->c.txtValors[1], w->c.lstTipusMov[0], w->c.chkPosicio[0] }) {
+        ASSERT_TRUE(on->isVisible()) << on->accessibleName().toStdString();
+        on->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), on) << on->accessibleName().toStdString();
+        passos(on->accessibleName().toUtf8().constData());
+    }
+
+    // An automatic pause with the focus in its own box, which the pause hides.
+    w->c.cmdComenca->click();
+    w->c.txtPausa->setText(formata(t + 0.3));
+    w->model.sim.variablePausa = VariablePausa::Temps;
+    txtPausa_Change(w->ctx);
+    w->c.txtPausa->setVisible(true);
+    w->c.txtPausa->setFocus();
+    for (int k = 0; k < 10 && estatExecucio(w->c) == EstatExecucio::EnMarxa; ++k)
+        tick();
+    ASSERT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
+    t = w->model.sim.t;
+    passos("after an automatic pause");
+
+    for (QAction *finestra : { w->nous.mnuAGrafiques, w->nous.mnuATaula }) {
+        finestra->trigger();
+        QWidget *f = finestra == w->nous.mnuAGrafiques ? static_cast<QWidget *>(w->grafiques())
+                                                       : w->taula();
+        QApplication::setActiveWindow(f);
+        ASSERT_EQ(QApplication::activeWindow(), f);
+        passos(finestra == w->nous.mnuAGrafiques ? "graphs" : "table");
+        f->close();
+    }
+}
+
+// Slow motion: the table writes t to the hundredth and the values with two decimals more, so
+// that consecutive rows differ; the readouts keep their one decimal.
+TEST_F(Analisi, TheTableShowsTheStepOfSlowMotion)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->c.mnuOCLenta->trigger();
+    ASSERT_NEAR(w->model.sim.dt, 0.01, 1e-15);
+    ASSERT_NO_FATAL_FAILURE(corre(15));
+    EXPECT_EQ(w->c.txtTemps->text(), QStringLiteral("0,1 s")) << "the readout as ever";
+    w->nous.mnuATaula->trigger();
+    ModelTaula *m = w->taula()->model();
+    ASSERT_EQ(m->rowCount(), 16);
+    for (int fila = 0; fila < 16; ++fila) {
+        EXPECT_EQ(m->data(m->index(fila, 0), Qt::DisplayRole).toString(), formata(fila * 0.01, 2));
+        if (fila > 0) {
+            // x1 moves 5 m/s: 0,05 m a row.
+            EXPECT_NE(m->data(m->index(fila, 1), Qt::DisplayRole),
+                m->data(m->index(fila - 1, 1), Qt::DisplayRole));
+        }
+    }
+    EXPECT_EQ(m->data(m->index(3, 1), Qt::DisplayRole).toString().toStdString(), "0,1500");
+}
+
+// The CSV writes each number as the shortest text that reads back as the same double, and
+// leaves the cells of a failed computation empty.
+TEST(Csv, ShortestTextsAndEmptyCellsForFailedTicks)
+{
+    Registre r;
+    Mostra a;
+    a.t = 0.1;
+    a.dosObjectes = true;
+    a.objectes = { { { 2, 0.1 + 0.2, 30, -9.8 * 1.0, 0, -9.8 },
+        { 1e-300, 123456789012, 0, 0, 0, -0.0001 } } };
+    r.afegeix(a);
+    Mostra b = a;
+    b.t = 0.2;
+    b.pas = 2;
+    b.calculat = { false, true };
+    r.afegeix(b);
+    const QStringList ca
+        = QString::fromUtf8(csv(r, ConvencioCsv::Catalana).mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(ca[1].toStdString(),
+        "0,1;2;0,30000000000000004;30;-9,8;0;-9,8;1e-300;123456789012;0;0;0;-0,0001");
+    EXPECT_EQ(ca[2].toStdString(), "0,2;;;;;;;1e-300;123456789012;0;0;0;-0,0001");
+    const QStringList simple
+        = QString::fromUtf8(csv(r, ConvencioCsv::Simple)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(simple[1].toStdString(),
+        "0.1,2,0.30000000000000004,30,-9.8,0,-9.8,1e-300,123456789012,0,0,0,-0.0001");
+}
+
+// Where both objects have the same value the graph shows both colours, and a quantity that grows
+// goes up the graph (told from the pixels alone).
+TEST_F(Analisi, GraphsShowBothCurvesTheRightWayUp)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->dosobj();
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    w->c.lstTipusMov[1]->setCurrentRow(1);
+    // The same x for both (2 m/s across from x = 0), different y.
+    w->c.txtDades[1]->setText(QStringLiteral("20"));
+    w->c.txtDades[2]->setText(QStringLiteral("2"));
+    w->c.txtDades[3]->setText(QStringLiteral("0"));
+    w->c.txtDades[11]->setText(QStringLiteral("40"));
+    w->c.txtDades[12]->setText(QStringLiteral("2"));
+    w->c.txtDades[13]->setText(QStringLiteral("0"));
+    w->c.txtDades[14]->setText(QStringLiteral("0"));
+    w->c.txtDades[15]->setText(QStringLiteral("0"));
+    w->c.cmdComenca->click();
+    for (int k = 0; k < 30; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    w->nous.mnuAGrafiques->trigger();
+    const QImage img = w->grafiques()->grafica(0)->grab().toImage();
+    // Inside the frame (the axes' numbers and the legend lie outside it).
+    const QRect dins(62, 28, img.width() - 80, img.height() - 66);
+    int negres = 0, magentes = 0;
+    double yEsquerra = 0, yDreta = 0;
+    int nEsquerra = 0, nDreta = 0;
+    for (int y = dins.top(); y <= dins.bottom(); ++y)
+        for (int x = dins.left(); x <= dins.right(); ++x) {
+            const QRgb p = img.pixel(x, y) & 0xffffff;
+            negres += p == 0x000000;
+            if (p != 0xff00ff)
+                continue;
+            ++magentes;
+            if (x < dins.left() + dins.width() / 4)
+                yEsquerra += y, ++nEsquerra;
+            else if (x > dins.right() - dins.width() / 4)
+                yDreta += y, ++nDreta;
+        }
+    EXPECT_GT(negres, 100) << "object 1 seen over object 2";
+    EXPECT_GT(magentes, 100) << "object 2 seen under object 1";
+    ASSERT_GT(nEsquerra, 0);
+    ASSERT_GT(nDreta, 0);
+    EXPECT_GT(yEsquerra / nEsquerra, yDreta / nDreta + 50) << "x grows, so the curve rises";
+}
+
+// A graph with values whose step is lost in their rounding, or a time far from 0, is drawn and
+// the program goes on.
+TEST_F(Analisi, GraphsWithHugeValuesAreDrawn)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->nous.mnuAGrafiques->trigger();
+    struct
+    {
+        const char *vx1, *vx2;
+        const char *pausa; // a time pause, or none
+    } casos[] = { { "9000000000000000", "1", nullptr },
+        { "100000000000000000", "100000000000000016", nullptr }, { "1", "1", "-5000000000000000" },
+        { "1E300", "-1E300", nullptr } };
+    for (const auto &cas : casos) {
+        SCOPED_TRACE(cas.vx1);
+        cmdPara_Click(w->ctx);
+        w->dosobj();
+        w->c.lstTipusMov[0]->setCurrentRow(0);
+        w->c.lstTipusMov[1]->setCurrentRow(0);
+        w->c.txtDades[2]->setText(QString::fromLatin1(cas.vx1));
+        w->c.txtDades[12]->setText(QString::fromLatin1(cas.vx2));
+        w->model.sim.variablePausa = cas.pausa ? VariablePausa::Temps : VariablePausa::Res;
+        w->c.txtPausa->setText(QString::fromLatin1(cas.pausa ? cas.pausa : ""));
+        txtPausa_Change(w->ctx);
+        w->c.cmdComenca->click();
+        tick();
+        ASSERT_NE(estatExecucio(w->c), EstatExecucio::EnMarxa);
+        ASSERT_GE(w->model.registre.mida(), 1u);
+        for (int k = 0; k < 6; ++k) {
+            const QImage img = w->grafiques()->grafica(k)->grab().toImage();
+            EXPECT_GT(noBlancs(img), 0);
+        }
+    }
+}
+
+// After a step back, and after a zoom change while paused, the plot shows what a plain run to
+// the same time shows. Where the plain run has ink, the pictures agree; where it is white the
+// redrawn one may still have ink, for a plain run erases each vector in white and scratches
+// what lay under it. The marks of the undone ticks are told apart from such scratches by where
+// they are: at each undone position the two pictures agree.
+TEST_F(Analisi, AStepBackAndAZoomDrawWhatAPlainRunDraws)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    const QRect geometria = w->geometry();
+    w->close();
+    // The level is kept in the user's settings: back to 100 % whatever happens here.
+    struct Normal
+    {
+        ~Normal() { FrmPrincipal().posaZoom(100); }
+    } normal;
+    auto finestra = [&](int zoom) {
+        auto f = std::make_unique<FrmPrincipal>();
+        f->showNormal();
+        f->setGeometry(geometria);
+        QCoreApplication::processEvents();
+        f->posaZoom(zoom);
+        return f;
+    };
+    auto compara = [](const QImage &p, const QImage &a, const std::vector<QPoint> &desfets) {
+        ASSERT_EQ(p.size(), a.size());
+        int perdudes = 0, ratllades = 0, tinta = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const QRgb pp = p.pixel(x, y) & 0xffffff, pa = a.pixel(x, y) & 0xffffff;
+                if (pp != 0xffffff) {
+                    ++tinta;
+                    perdudes += pa != pp;
+                } else if (pa != 0xffffff) {
+                    ++ratllades;
+                }
+            }
+        EXPECT_EQ(perdudes, 0);
+        EXPECT_GT(tinta, 1000);
+        EXPECT_LT(ratllades, tinta / 4);
+        for (const QPoint &q : desfets) {
+            if (p.rect().contains(q)) {
+                EXPECT_EQ(p.pixel(q), a.pixel(q)) << "an undone tick at " << q.x() << ", " << q.y();
+            }
+        }
+    };
+    void (FrmPrincipal::*exemples[3])() = { &FrmPrincipal::mnuExMRU_Click,
+        &FrmPrincipal::mnuExMUA_Click, &FrmPrincipal::mnuEMVHS_Click };
+    const int ticks[3] = { 30, 25, 40 };
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        for (const bool traca : { true, false }) {
+            SCOPED_TRACE(traca);
+            auto prepara = [&](FrmPrincipal &f, int k) {
+                (f.*exemples[n])();
+                if (f.model.sim.traca != traca)
+                    f.mnuVTraca_Click();
+                for (int q = 0; q < k; ++q)
+                    Timer1_Timer(f.ctx);
+                cmdPausa_Click(f.ctx);
+                ASSERT_EQ(estatExecucio(f.c), EstatExecucio::Pausat);
+            };
+            // Both windows settled at their size before either runs.
+            auto plana = finestra(100);
+            auto enrere = finestra(100);
+            QCoreApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(prepara(*plana, ticks[n]));
+            ASSERT_NO_FATAL_FAILURE(prepara(*enrere, ticks[n] + 5));
+            std::vector<QPoint> desfets;
+            const qreal dpr = enrere->superficie->imatge().devicePixelRatio();
+            for (int q = 0; q < 5; ++q) {
+                for (int i = 1; i <= (enrere->model.sim.dosObjectes ? 2 : 1); ++i) {
+                    const EstatObjecte &e = enrere->model.actual[i];
+                    desfets.push_back((enrere->superficie->aPixel(e.x, e.y) * dpr).toPoint());
+                }
+                enrere->nous.mnuAEnrere->trigger();
+            }
+            ASSERT_NEAR(enrere->model.sim.t, plana->model.sim.t, 1e-9);
+            compara(plana->superficie->imatge(), enrere->superficie->imatge(), desfets);
+
+            // The first lesson starts at x = -20, which a zoomed panel covers.
+            if (n == 0)
+                continue;
+            // Both zoomed the same way, one before its run and one after. The level is the
+            // program's, not a window's: the first goes back to 100 % before the second zooms.
+            auto plana125 = finestra(100);
+            plana125->posaZoom(125);
+            QCoreApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(prepara(*plana125, ticks[n]));
+            const QImage imatge125 = plana125->superficie->imatge().copy();
+            plana125->posaZoom(100);
+            plana125.reset();
+            auto zoom = finestra(100);
+            ASSERT_NO_FATAL_FAILURE(prepara(*zoom, ticks[n]));
+            zoom->posaZoom(125);
+            QCoreApplication::processEvents();
+            compara(imatge125, zoom->superficie->imatge(), {});
+        }
+    }
 }
 
 } // namespace

@@ -264,8 +264,10 @@ TEST_F(Leccions, TheMenuPausesSavesOpensAndRemembers)
     EXPECT_EQ(w->leccionsRecents().value(0), QFileInfo(respostaDialeg).absoluteFilePath());
 
     w->c.txtDades[2]->setText(QStringLiteral("1"));
+    ASSERT_FALSE(w->model.registre.buit());
     w->nous.mnuFObre->trigger();
     EXPECT_EQ(w->c.txtDades[2]->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w->model.registre.buit()) << "the old run's data go with it";
     EXPECT_EQ(titolsDialegs.last(), QStringLiteral("Obre una lliçó"));
     // The recent lessons are in the menu of a window made later.
     FrmPrincipal altra;

@@ -78,19 +78,56 @@ bool boolea(const QJsonObject &o, const QString &clau, const QString &cami)
     return v.toBool();
 }
 
-QString text(const QJsonValue &v, const QString &lloc)
+// The characters no text of a lesson may hold: the C0 and C1 controls and DEL, an unpaired
+// surrogate, the line and paragraph separators, and the bidirectional embeddings, overrides and
+// isolates, which would turn the text around them in the boxes and the messages.
+bool refusat(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0xd800 && c <= 0xdfff) || c == 0x2028
+        || c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The character (code point) of t at i, a surrogate pair read as one; i moves past it. An
+// unpaired surrogate is returned as it is.
+char32_t caracter(QStringView t, qsizetype &i)
+{
+    const QChar c = t[i++];
+    if (c.isHighSurrogate() && i < t.size() && t[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, t[i++]);
+    return c.unicode();
+}
+
+// The characters of t as a user counts them, one for each code point; a refused character stops
+// the read.
+qsizetype caracters(QStringView t, const QString &lloc)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < t.size(); ++n)
+        if (refusat(caracter(t, i)))
+            throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
+    return n;
+}
+
+// A text value of the file with its characters checked, and how many there are in n.
+QString cadena(const QJsonValue &v, const QString &lloc, qsizetype &n)
 {
     if (!v.isString())
         throw Falla { QStringLiteral("%1 ha de ser un text entre cometes.").arg(lloc) };
-    const QString t = v.toString();
-    if (t.size() > textMaximLeccio)
+    QString t = v.toString();
+    n = caracters(t, lloc);
+    return t;
+}
+
+// A text that goes in a box: no longer than a box holds.
+QString text(const QJsonValue &v, const QString &lloc)
+{
+    qsizetype n = 0;
+    QString t = cadena(v, lloc, n);
+    if (n > textMaximLeccio)
         throw Falla { QStringLiteral("%1 té %2 caràcters i un quadre en pot tenir %3 com a molt.")
                           .arg(lloc)
-                          .arg(t.size())
+                          .arg(n)
                           .arg(textMaximLeccio) };
-    for (QChar c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
     return t;
 }
 

@@ -38,12 +38,15 @@ struct Leccio
 // not know; a file of another major version is refused.
 inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
-// The longest file read, and the longest text a box holds.
+// The longest file read, in bytes, and the longest text a box holds, in characters (code
+// points, a surrogate pair being one).
 inline constexpr qsizetype midaMaximaLeccio = 1 << 20;
 inline constexpr qsizetype textMaximLeccio = 32767;
 
 // The lesson as a UTF-8 JSON document.
 QByteArray escriuLeccio(const Leccio &l);
 
-// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where.
+// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where. A text
+// with a control character, an unpaired surrogate, a line or paragraph separator or a
+// bidirectional embedding, override or isolate is refused.
 std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades);

@@ -105,9 +105,9 @@ TEST(Leccio, TheDocumentedExampleIsALesson)
 
 struct Dolent
 {
-    const char *nom;
+    std::string nom;
     std::function<QByteArray()> fitxer;
-    const char *motiu; // a part of the message
+    std::string motiu; // a part of the message
 };
 
 void PrintTo(const Dolent &d, std::ostream *os)
@@ -133,94 +133,202 @@ void canviaObjecte1(QJsonObject &o, const QString &clau, const QJsonValue &v)
     o[QStringLiteral("objecte1")] = u;
 }
 
-const Dolent dolents[] = {
-    { "empty", [] { return QByteArray(); }, "no és un document JSON vàlid" },
-    { "plain_text", [] { return QByteArray("Lliçó de dijous\n"); },
-        "no és un document JSON vàlid (línia 1, columna" },
-    { "binary", [] { return QByteArray("\x00\xff\xfe\x01\x89PNG\r\n", 10); },
-        "no és un document JSON vàlid" },
-    { "truncated", [] { return escriuLeccio(ambDos()).left(200); },
-        "no és un document JSON vàlid (línia" },
-    { "not_a_lesson", [] { return QByteArray("{\"nom\": \"x\"}"); }, "no hi ha la clau «format»" },
-    { "array", [] { return QByteArray("[1, 2]"); }, "no hi ha la clau «format»" },
-    { "newer_major",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
-        },
-        "és de la versió 2.0 del format" },
-    { "bad_version",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("u"); });
-        },
-        "ha de tenir la forma «1.0»" },
-    { "unknown_type",
-        [] {
-            return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MXX"));
-            });
-        },
-        "«objecte1.tipus» té el valor desconegut «MXX»" },
-    { "missing_key",
-        [] { return canvia([](QJsonObject &o) { o.remove(QStringLiteral("traca")); }); },
-        "hi falta la clau «traca»" },
-    { "missing_object_key",
-        [] {
-            return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("velocitat"), QJsonValue::Undefined);
-            });
-        },
-        "hi falta la clau «objecte1.velocitat»" },
-    { "wrong_kind_flag",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("traca")] = QStringLiteral("si"); });
-        },
-        "«traca» ha de ser true o false" },
-    { "wrong_kind_parameter",
-        [] {
-            return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("parametres"), QJsonArray { 1, 2, 3, 4, 5, 6 });
-            });
-        },
-        "el paràmetre 1 de «objecte1.parametres» ha de ser un text" },
-    { "five_parameters",
-        [] {
-            return canvia([](QJsonObject &o) {
+// The good file's bytes with one piece replaced, for what QJsonDocument would not write.
+QByteArray substitueix(const QByteArray &de, const QByteArray &a)
+{
+    QByteArray bo = escriuLeccio(ambDos());
+    EXPECT_EQ(bo.count(de), 1) << de.toStdString();
+    return bo.replace(de, a);
+}
+
+QString emojis(qsizetype n)
+{
+    return QStringLiteral("😀").repeated(n);
+}
+
+std::vector<Dolent> dolents()
+{
+    std::vector<Dolent> d = {
+        { "empty", [] { return QByteArray(); }, "no és un document JSON vàlid" },
+        { "plain_text", [] { return QByteArray("Lliçó de dijous\n"); },
+            "no és un document JSON vàlid (línia 1, columna" },
+        { "binary", [] { return QByteArray("\x00\xff\xfe\x01\x89PNG\r\n", 10); },
+            "no és un document JSON vàlid" },
+        { "truncated", [] { return escriuLeccio(ambDos()).left(200); },
+            "no és un document JSON vàlid (línia" },
+        { "not_a_lesson", [] { return QByteArray("{\"nom\": \"x\"}"); },
+            "no hi ha la clau «format»" },
+        { "array", [] { return QByteArray("[1, 2]"); }, "no hi ha la clau «format»" },
+        { "newer_major",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
+            },
+            "és de la versió 2.0 del format" },
+        { "bad_version",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("u"); });
+            },
+            "ha de tenir la forma «1.0»" },
+        { "unknown_type",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MXX"));
+                });
+            },
+            "«objecte1.tipus» té el valor desconegut «MXX»" },
+        { "missing_key",
+            [] { return canvia([](QJsonObject &o) { o.remove(QStringLiteral("traca")); }); },
+            "hi falta la clau «traca»" },
+        { "missing_object_key",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("velocitat"), QJsonValue::Undefined);
+                });
+            },
+            "hi falta la clau «objecte1.velocitat»" },
+        { "wrong_kind_flag",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("traca")] = QStringLiteral("si"); });
+            },
+            "«traca» ha de ser true o false" },
+        { "wrong_kind_parameter",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(
+                        o, QStringLiteral("parametres"), QJsonArray { 1, 2, 3, 4, 5, 6 });
+                });
+            },
+            "el paràmetre 1 de «objecte1.parametres» ha de ser un text" },
+        { "five_parameters",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(
+                        o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5" });
+                });
+            },
+            "ha de ser una llista de 6 textos" },
+        { "text_too_long",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    QJsonObject p = o[QStringLiteral("pausa")].toObject();
+                    p[QStringLiteral("valor")] = QString(textMaximLeccio + 1, u'1');
+                    o[QStringLiteral("pausa")] = p;
+                });
+            },
+            "«pausa.valor» té 32768 caràcters" },
+        { "control_character",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("parametres"),
+                        QJsonArray { "1\n2", "2", "3", "4", "5", "6" });
+                });
+            },
+            "conté caràcters de control" },
+        { "three_objects",
+            [] { return canvia([](QJsonObject &o) { o[QStringLiteral("objectes")] = 3; }); },
+            "«objectes» ha de ser 1 o 2" },
+        { "unknown_readout",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("valors")] = QStringLiteral("massa"); });
+            },
+            "«valors» té el valor desconegut «massa»" },
+        { "too_big", [] { return QByteArray(midaMaximaLeccio + 1, ' '); }, "massa gran" },
+    };
+
+    // Control characters, wherever a text is: the C0 and C1 controls and DEL, the line and
+    // paragraph separators, and the bidirectional embeddings, overrides and isolates.
+    const char16_t refusats[] = { 0x00, 0x09, 0x1f, 0x7f, 0x80, 0x85, 0x9b, 0x9f, 0x2028, 0x2029,
+        0x202a, 0x202e, 0x2066, 0x2069 };
+    const struct
+    {
+        const char *nom;
+        std::function<void(QJsonObject &, const QString &)> posa;
+        const char *lloc;
+    } llocs[] = {
+        { "parameter",
+            [](QJsonObject &o, const QString &t) {
                 canviaObjecte1(
-                    o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5" });
-            });
-        },
-        "ha de ser una llista de 6 textos" },
-    { "text_too_long",
-        [] {
-            return canvia([](QJsonObject &o) {
+                    o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5", t });
+            },
+            "el paràmetre 6 de «objecte1.parametres»" },
+        { "pause_value",
+            [](QJsonObject &o, const QString &t) {
                 QJsonObject p = o[QStringLiteral("pausa")].toObject();
-                p[QStringLiteral("valor")] = QString(textMaximLeccio + 1, u'1');
+                p[QStringLiteral("valor")] = t;
                 o[QStringLiteral("pausa")] = p;
-            });
-        },
-        "«pausa.valor» té 32768 caràcters" },
-    { "control_character",
+            },
+            "la clau «pausa.valor»" },
+        { "type",
+            [](QJsonObject &o, const QString &t) {
+                canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MRU") + t);
+            },
+            "la clau «objecte1.tipus»" },
+        { "readout",
+            [](QJsonObject &o, const QString &t) {
+                o[QStringLiteral("valors")] = QStringLiteral("cap") + t;
+            },
+            "la clau «valors»" },
+        { "pause_variable",
+            [](QJsonObject &o, const QString &t) {
+                QJsonObject p = o[QStringLiteral("pausa")].toObject();
+                p[QStringLiteral("variable")] = QStringLiteral("t") + t;
+                o[QStringLiteral("pausa")] = p;
+            },
+            "la clau «pausa.variable»" },
+        { "version",
+            [](QJsonObject &o, const QString &t) {
+                o[QStringLiteral("versio")] = QStringLiteral("1.0") + t;
+            },
+            "la clau «versio»" },
+    };
+    for (const auto &l : llocs)
+        for (char16_t c : refusats) {
+            const QString t = u'2' + QChar(c) + u'5';
+            const auto posa = l.posa;
+            d.push_back({ QStringLiteral("control_U%1_in_%2")
+                              .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'),
+                                  QString::fromUtf8(l.nom))
+                              .toStdString(),
+                [posa, t] { return canvia([&](QJsonObject &o) { posa(o, t); }); },
+                std::string(l.lloc) + " conté caràcters de control" });
+        }
+    // Half of a surrogate pair, which QJsonDocument takes from an escape; and a control
+    // character escaped.
+    const std::pair<const char *, const char *> escapats[] = {
+        { "lone_high_surrogate", "\\ud800" },
+        { "lone_low_surrogate", "\\udc00" },
+        { "surrogates_the_wrong_way_round", "\\udc00\\ud800" },
+        { "high_surrogate_at_the_end", "9\\ud83d" },
+        { "pair_split_by_a_letter", "\\ud83dx\\ude00" },
+        { "escaped_c1_control", "\\u0085" },
+    };
+    for (const auto &[nom, t] : escapats) {
+        const QByteArray text(t);
+        d.push_back({ std::string(nom) + "_in_parameter",
+            [text] { return substitueix("\"-9,8\"", '"' + text + '"'); },
+            "el paràmetre 6 de «objecte1.parametres» conté caràcters de control" });
+        d.push_back({ std::string(nom) + "_in_pause_value",
+            [text] { return substitueix("\"valor\": \"\"", "\"valor\": \"" + text + '"'); },
+            "la clau «pausa.valor» conté caràcters de control" });
+    }
+
+    // Characters, not UTF-16 units, are counted.
+    d.push_back({ "emoji_too_many",
         [] {
             return canvia([](QJsonObject &o) {
                 canviaObjecte1(o, QStringLiteral("parametres"),
-                    QJsonArray { "1\n2", "2", "3", "4", "5", "6" });
+                    QJsonArray { "1", "2", emojis(textMaximLeccio + 1), "4", "5", "6" });
             });
         },
-        "conté caràcters de control" },
-    { "three_objects",
-        [] { return canvia([](QJsonObject &o) { o[QStringLiteral("objectes")] = 3; }); },
-        "«objectes» ha de ser 1 o 2" },
-    { "unknown_readout",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("valors")] = QStringLiteral("massa"); });
-        },
-        "«valors» té el valor desconegut «massa»" },
-    { "too_big", [] { return QByteArray(midaMaximaLeccio + 1, ' '); }, "massa gran" },
-};
+        "el paràmetre 3 de «objecte1.parametres» té 32768 caràcters i un quadre en pot tenir "
+        "32767 com a molt" });
+
+    return d;
+}
 
 class FitxerDolent : public ::testing::TestWithParam<Dolent>
 {
@@ -231,10 +339,72 @@ TEST_P(FitxerDolent, IsRefusedWithItsReason)
     const auto r = llegeixLeccio(GetParam().fitxer());
     const QString *error = std::get_if<QString>(&r);
     ASSERT_TRUE(error) << "read as a lesson";
-    EXPECT_TRUE(error->contains(QString::fromUtf8(GetParam().motiu))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QString::fromStdString(GetParam().motiu))) << error->toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tots, FitxerDolent, ::testing::ValuesIn(dolents),
-    [](const ::testing::TestParamInfo<Dolent> &i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Tots, FitxerDolent, ::testing::ValuesIn(dolents()),
+    [](const ::testing::TestParamInfo<Dolent> &i) { return i.param.nom; });
+
+struct Bo
+{
+    std::string nom;
+    std::function<QByteArray()> fitxer;
+    Leccio leccio;
+};
+
+void PrintTo(const Bo &b, std::ostream *os)
+{
+    *os << b.nom;
+}
+
+Leccio ambDosIParametre(int k, const QString &text)
+{
+    Leccio l = ambDos();
+    l.objectes[0].parametres[k] = text;
+    return l;
+}
+
+// Files near the edge of what is refused, read as the lesson they hold.
+std::vector<Bo> bons()
+{
+    std::vector<Bo> b;
+    // A surrogate pair is one character.
+    for (const qsizetype n : { qsizetype(16384), textMaximLeccio }) {
+        const Leccio l = ambDosIParametre(2, emojis(n));
+        b.push_back({ "emoji_" + std::to_string(n), [l] { return escriuLeccio(l); }, l });
+    }
+    {
+        Leccio l = ambDos();
+        l.valorPausa = emojis(textMaximLeccio);
+        b.push_back({ "emoji_pause_value", [l] { return escriuLeccio(l); }, l });
+    }
+    b.push_back({ "escaped_pair", [] { return substitueix("\"-9,8\"", "\"\\ud83d\\ude00\""); },
+        ambDosIParametre(5, QStringLiteral("😀")) });
+
+    // The neighbours of the refused characters, and the marks that only say a direction.
+    {
+        const QString t = QStringLiteral("~\u00a0\u2027\u202f\u2065\u206a\u200e\u200f\ufffd😀é ");
+        Leccio l = ambDosIParametre(0, t);
+        l.valorPausa = t;
+        b.push_back({ "next_to_the_refused_characters", [l] { return escriuLeccio(l); }, l });
+    }
+
+    return b;
+}
+
+class FitxerBo : public ::testing::TestWithParam<Bo>
+{
+};
+
+TEST_P(FitxerBo, IsReadAsItsLesson)
+{
+    const auto r = llegeixLeccio(GetParam().fitxer());
+    if (const QString *error = std::get_if<QString>(&r))
+        FAIL() << error->toStdString();
+    EXPECT_TRUE(std::get<Leccio>(r) == GetParam().leccio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tots, FitxerBo, ::testing::ValuesIn(bons()),
+    [](const ::testing::TestParamInfo<Bo> &i) { return i.param.nom; });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -108,6 +109,23 @@ qsizetype caracters(QStringView t, const QString &lloc)
     return n;
 }
 
+// A text taken from the file as a message shows it: a refused character becomes U+FFFD, and a
+// long text keeps its first (or its last) characters, with "…" for the rest.
+QString perMostrar(QStringView t, qsizetype maxim, bool final = false)
+{
+    std::vector<char32_t> c;
+    for (qsizetype i = 0; i < t.size();) {
+        const char32_t u = caracter(t, i);
+        c.push_back(refusat(u) ? U'\ufffd' : u);
+    }
+    const qsizetype n = static_cast<qsizetype>(c.size());
+    if (n <= maxim)
+        return QString::fromUcs4(c.data(), n);
+    if (final)
+        return u'…' + QString::fromUcs4(c.data() + n - maxim, maxim);
+    return QString::fromUcs4(c.data(), maxim) + u'…';
+}
+
 // A text value of the file with its characters checked, and how many there are in n.
 QString cadena(const QJsonValue &v, const QString &lloc, qsizetype &n)
 {
@@ -178,6 +196,53 @@ ObjecteLeccio llegeixObjecte(const QJsonObject &arrel, const QString &clau)
     return r;
 }
 
+// A number of a version: ASCII digits only, with no sign, no blank and no leading zero.
+bool nombreVersio(QStringView s)
+{
+    if (s.isEmpty() || (s.size() > 1 && s.front() == u'0'))
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// Two numbers of a version compared as texts, so that none is too long to compare: below zero,
+// zero or above zero as a is smaller than b, the same or greater.
+int comparaNombres(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// "major.minor": every minor version of our major is read, whatever its length.
+void comprovaVersio(const QJsonObject &arrel)
+{
+    const QString lloc = QStringLiteral("la clau «versio»");
+    qsizetype n = 0;
+    const QString versio = cadena(valor(arrel, QStringLiteral("versio"), QString()), lloc, n);
+    const QString mostrada = perMostrar(versio, 40);
+    const qsizetype punt = versio.indexOf(u'.');
+    if (punt < 0 || !nombreVersio(QStringView(versio).left(punt))
+        || !nombreVersio(QStringView(versio).mid(punt + 1)))
+        throw Falla {
+            QStringLiteral("%1 ha de tenir la forma «1.0», no «%2».").arg(lloc, mostrada)
+        };
+    const int c
+        = comparaNombres(QStringView(versio).left(punt), QString::number(versioMajorLeccio));
+    if (c > 0)
+        throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
+                                     "la versió %2.x; cal una versió de Velotrax més nova.")
+                          .arg(mostrada)
+                          .arg(versioMajorLeccio) };
+    if (c < 0)
+        throw Falla { QStringLiteral("és de la versió %1 del format, una versió antiga que aquest "
+                                     "programa no admet: només llegeix la versió %2.x.")
+                          .arg(mostrada)
+                          .arg(versioMajorLeccio) };
+}
+
 } // namespace
 
 QByteArray escriuLeccio(const Leccio &l)
@@ -227,21 +292,7 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             .arg(marca);
     const QJsonObject arrel = doc.object();
     try {
-        const QString versio = text(
-            valor(arrel, QStringLiteral("versio"), QString()), QStringLiteral("la clau «versio»"));
-        const QStringList parts = versio.split(u'.');
-        bool majorBo = false, menorBo = false;
-        const int major = parts.value(0).toInt(&majorBo);
-        parts.value(1).toInt(&menorBo);
-        if (parts.size() != 2 || !majorBo || !menorBo)
-            throw Falla {
-                QStringLiteral("la clau «versio» ha de tenir la forma «1.0», no «%1».").arg(versio)
-            };
-        if (major != versioMajorLeccio)
-            throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
-                                         "la versió %2.x; cal una versió de Velotrax més nova.")
-                              .arg(versio)
-                              .arg(versioMajorLeccio) };
+        comprovaVersio(arrel);
         Leccio l;
         const QJsonValue n = valor(arrel, QStringLiteral("objectes"), QString());
         if (n != QJsonValue(1) && n != QJsonValue(2))

@@ -34,8 +34,9 @@ struct Leccio
     bool operator==(const Leccio &) const = default;
 };
 
-// The format's version: a reader of version 1.x reads every 1.y file, ignoring keys it does
-// not know; a file of another major version is refused.
+// The format's version, written "major.minor" in ASCII digits with no leading zero: a reader of
+// version 1.x reads every 1.y file, however long y is, ignoring keys it does not know; a file of
+// another major version is refused.
 inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
 // The longest file read, in bytes, and the longest text a box holds, in characters (code

@@ -239,6 +239,47 @@ std::vector<Dolent> dolents()
         { "too_big", [] { return QByteArray(midaMaximaLeccio + 1, ' '); }, "massa gran" },
     };
 
+    // A version is digits, a point and digits, with no sign, blank or leading zero.
+    const std::pair<const char *, const char *> malFormades[] = { { "blank_before", " 1.0" },
+        { "blank_after", "1.0 " }, { "leading_zeros", "01.00" }, { "minor_leading_zero", "1.00" },
+        { "plus_sign", "1.+0" }, { "minus_sign_in_minor", "1.-1" }, { "negative", "-1.0" },
+        { "no_minor", "1." }, { "no_major", ".0" }, { "no_point", "1" }, { "three_parts", "1.0.0" },
+        { "comma", "1,0" }, { "letter", "1.0a" }, { "empty", "" }, { "fullwidth_digit", "１.0" },
+        { "arabic_indic_digit", "1.٠" } };
+    for (const auto &[nom, versio] : malFormades) {
+        const QString v = QString::fromUtf8(versio);
+        d.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            std::string("ha de tenir la forma «1.0», no «") + versio + "»" });
+    }
+    // A well-formed version of another major one, older or newer, compared as text.
+    const std::tuple<const char *, const char *, const char *> altres[] = {
+        { "older", "0.9", "una versió antiga que aquest programa no admet" },
+        { "zero", "0.0", "una versió antiga que aquest programa no admet" },
+        { "major_ten", "10.0",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+        { "major_past_any_int", "99999999999999999999.0",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+        { "newer_long_minor", "2.99999999999",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+    };
+    for (const auto &[nom, versio, motiu] : altres) {
+        const QString v = QString::fromUtf8(versio);
+        d.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            std::string("és de la versió ") + versio + " del format, " + motiu });
+    }
+    d.push_back({ "version_long_shown_cut",
+        [] {
+            return canvia([](QJsonObject &o) {
+                o[QStringLiteral("versio")] = QStringLiteral("2.1") + QString(999, u'0');
+            });
+        },
+        "és de la versió 2.1" + std::string(37, '0') + "… del format" });
+    d.push_back({ "version_number",
+        [] { return canvia([](QJsonObject &o) { o[QStringLiteral("versio")] = 1.0; }); },
+        "«versio» ha de ser un text entre cometes" });
+
     // Control characters, wherever a text is: the C0 and C1 controls and DEL, the line and
     // paragraph separators, and the bidirectional embeddings, overrides and isolates.
     const char16_t refusats[] = { 0x00, 0x09, 0x1f, 0x7f, 0x80, 0x85, 0x9b, 0x9f, 0x2028, 0x2029,
@@ -368,6 +409,14 @@ Leccio ambDosIParametre(int k, const QString &text)
 std::vector<Bo> bons()
 {
     std::vector<Bo> b;
+    const std::pair<const char *, QString> versions[] = { { "long_minor", "1.99999999999" },
+        { "minor_past_any_int", "1.123456789012345678901234567890" }, { "minor_ten", "1.10" },
+        { "minor_longer_than_a_box", QStringLiteral("1.1") + QString(40000, u'0') } };
+    for (const auto &[nom, v] : versions)
+        b.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            ambDos() });
+
     // A surrogate pair is one character.
     for (const qsizetype n : { qsizetype(16384), textMaximLeccio }) {
         const Leccio l = ambDosIParametre(2, emojis(n));

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -243,6 +244,136 @@ void comprovaVersio(const QJsonObject &arrel)
                           .arg(versioMajorLeccio) };
 }
 
+// The JSON string whose opening quote is at p, decoded as QJsonDocument decodes it (an escape
+// it does not know stands for the byte after the backslash); p moves past the closing quote.
+QString textJson(const char *&p, const char *fi)
+{
+    QString r;
+    const char *tros = ++p;
+    for (; p < fi && *p != '"'; ++p) {
+        if (*p != '\\')
+            continue;
+        r += QString::fromUtf8(tros, p - tros);
+        if (++p == fi) {
+            tros = p;
+            break;
+        }
+        switch (*p) {
+        case 'b':
+            r += u'\b';
+            break;
+        case 'f':
+            r += u'\f';
+            break;
+        case 'n':
+            r += u'\n';
+            break;
+        case 'r':
+            r += u'\r';
+            break;
+        case 't':
+            r += u'\t';
+            break;
+        case 'u': {
+            char16_t u = 0;
+            for (int k = 0; k < 4 && p + 1 < fi; ++k) {
+                const char h = *++p;
+                u = static_cast<char16_t>(u * 16
+                    + (h <= '9'        ? h - '0'
+                            : h <= 'F' ? h - 'A' + 10
+                                       : h - 'a' + 10));
+            }
+            r += QChar(u);
+            break;
+        }
+        default:
+            r += QChar(static_cast<uchar>(*p));
+        }
+        tros = p + 1;
+    }
+    r += QString::fromUtf8(tros, p - tros);
+    if (p < fi)
+        ++p;
+    return r;
+}
+
+// Past the JSON string whose opening quote is at p, without decoding it.
+void saltaText(const char *&p, const char *fi)
+{
+    for (++p; p < fi && *p != '"'; ++p)
+        if (*p == '\\' && p + 1 < fi)
+            ++p;
+    if (p < fi)
+        ++p;
+}
+
+// The first key that an object holds twice, with the way to it, as «objecte1.tipus» (an element
+// of a list counted from 1, as «llista[2].clau»). QJsonDocument keeps one of the two and says
+// nothing, so the bytes are read again, once and in order, after it has taken them as valid
+// JSON: then only strings, braces, brackets and commas matter.
+std::optional<QString> clauRepetida(const QByteArray &dades)
+{
+    struct Nivell
+    {
+        QString clauPare; // the key that holds it, in an object
+        qsizetype elementPare = 0; // its place, from 1, in a list
+        bool objecte = false;
+        bool esperaClau = false; // the next string is a key
+        qsizetype element = 1; // a list's element being read
+        QString darreraClau;
+        QSet<QString> claus;
+    };
+    std::vector<Nivell> pila;
+    const char *p = dades.constData();
+    const char *const fi = p + dades.size();
+    while (p < fi) {
+        const char c = *p;
+        if (c == '"') {
+            if (pila.empty() || !pila.back().objecte || !pila.back().esperaClau) {
+                saltaText(p, fi);
+                continue;
+            }
+            Nivell &n = pila.back();
+            QString clau = textJson(p, fi);
+            if (n.claus.contains(clau)) {
+                QString cami;
+                for (std::size_t k = 1; k < pila.size(); ++k) {
+                    if (pila[k].elementPare > 0)
+                        cami += QStringLiteral("[%1]").arg(pila[k].elementPare);
+                    else
+                        cami += (cami.isEmpty() ? QString() : QStringLiteral("."))
+                            + pila[k].clauPare;
+                }
+                return (cami.isEmpty() ? QString() : cami + u'.') + clau;
+            }
+            n.claus.insert(clau);
+            n.darreraClau = std::move(clau);
+            n.esperaClau = false;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            Nivell nou;
+            if (!pila.empty() && pila.back().objecte)
+                nou.clauPare = pila.back().darreraClau;
+            else if (!pila.empty())
+                nou.elementPare = pila.back().element;
+            nou.objecte = nou.esperaClau = c == '{';
+            pila.push_back(std::move(nou));
+        } else if (c == ',' && !pila.empty()) {
+            if (pila.back().objecte)
+                pila.back().esperaClau = true;
+            else
+                ++pila.back().element;
+        } else if ((c == '}' || c == ']') && !pila.empty()) {
+            pila.pop_back();
+            if (pila.empty())
+                break;
+        }
+        ++p;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray escriuLeccio(const Leccio &l)
@@ -292,6 +423,10 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             .arg(marca);
     const QJsonObject arrel = doc.object();
     try {
+        if (const std::optional<QString> cami = clauRepetida(dades))
+            throw Falla {
+                QStringLiteral("la clau %1 està repetida.").arg(on(perMostrar(*cami, 120, true)))
+            };
         comprovaVersio(arrel);
         Leccio l;
         const QJsonValue n = valor(arrel, QStringLiteral("objectes"), QString());

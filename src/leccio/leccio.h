@@ -47,7 +47,7 @@ inline constexpr qsizetype textMaximLeccio = 32767;
 // The lesson as a UTF-8 JSON document.
 QByteArray escriuLeccio(const Leccio &l);
 
-// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where. A text
-// with a control character, an unpaired surrogate, a line or paragraph separator or a
-// bidirectional embedding, override or isolate is refused.
+// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where. A key
+// twice in one object, or a text with a control character, an unpaired surrogate, a line or
+// paragraph separator or a bidirectional embedding, override or isolate, is refused.
 std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades);

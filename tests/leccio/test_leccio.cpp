@@ -141,9 +141,30 @@ QByteArray substitueix(const QByteArray &de, const QByteArray &a)
     return bo.replace(de, a);
 }
 
+// The good file's bytes with a text put in just after the first `despres`.
+QByteArray afegeix(const QByteArray &despres, const QByteArray &text)
+{
+    QByteArray bo = escriuLeccio(ambDos());
+    const qsizetype i = bo.indexOf(despres);
+    EXPECT_GE(i, 0) << despres.toStdString();
+    return bo.insert(i + despres.size(), text);
+}
+
 QString emojis(qsizetype n)
 {
     return QStringLiteral("😀").repeated(n);
+}
+
+// Thousands of keys of a newer version, each once, and then maybe the first one again: well
+// within the largest file read.
+QByteArray milersDeClaus(bool repetida)
+{
+    QByteArray claus;
+    for (int k = 0; claus.size() < 1'000'000; ++k)
+        claus += "\"k" + QByteArray::number(k) + "\": 0,\n";
+    if (repetida)
+        claus += "\"k0\": 1,\n";
+    return afegeix("{", claus);
 }
 
 std::vector<Dolent> dolents()
@@ -368,6 +389,39 @@ std::vector<Dolent> dolents()
         "el paràmetre 3 de «objecte1.parametres» té 32768 caràcters i un quadre en pot tenir "
         "32767 com a molt" });
 
+    // A key twice in one object, at any depth, however it is written.
+    const std::tuple<const char *, const char *, const char *, const char *> repetides[] = {
+        { "format", "{", "\"format\": \"velotrax-leccio\",", "«format»" },
+        { "objects", "{", "\"objectes\": 1,", "«objectes»" },
+        { "version", "{", "\"versio\": \"1.0\",", "«versio»" },
+        { "object_type", "\"objecte1\": {", "\"tipus\": \"MRU\",", "«objecte1.tipus»" },
+        { "pause_value", "\"pausa\": {", "\"valor\": \"3\",", "«pausa.valor»" },
+        { "escaped", "{", "\"\\u0074raca\": false,", "«traca»" },
+        { "escaped_non_ascii", "{", "\"ç\": 0, \"\\u00e7\": 1,", "«ç»" },
+        { "escaped_pair", "{", "\"😀\": 0, \"\\ud83d\\ude00\": 1,", "«😀»" },
+        { "escaped_quote", "{", "\"a\\\"b\": 0, \"a\\\"b\": 1,", "«a\"b»" },
+        // QJsonDocument reads an escape it does not know as the character after the backslash.
+        { "unknown_escape", "{", "\"\\x\": 0, \"x\": 1,", "«x»" },
+        { "unknown_key", "{", "\"color\": \"blau\", \"color\": \"verd\",", "«color»" },
+        { "after_a_nested_object", "{", "\"a\": {\"b\": {}}, \"a\": 0,", "«a»" },
+        { "nested_unknown", "{", "\"extra\": {\"b\": {\"c\": [], \"c\": {}}},", "«extra.b.c»" },
+        { "in_a_list", "{", "\"extra\": [1, {\"a\": 1}, {\"b\": 1, \"b\": 2}],", "«extra[3].b»" },
+        { "shown_without_control", "{", "\"\\u202e\": 0, \"\\u202e\": 1,", "«\uFFFD»" },
+    };
+    for (const auto &[nom, despres, text, clau] : repetides) {
+        const QByteArray on(despres), claus(text);
+        d.push_back({ std::string("duplicate_") + nom, [on, claus] { return afegeix(on, claus); },
+            std::string("la clau ") + clau + " està repetida." });
+    }
+    d.push_back({ "duplicate_among_thousands", [] { return milersDeClaus(true); },
+        "la clau «k0» està repetida." });
+    d.push_back({ "duplicate_deep_shown_by_its_end",
+        [] {
+            return afegeix("{",
+                "\"extra\": " + QByteArray("{\"a\": ").repeated(500) + "{\"z\": 1, \"z\": 2}"
+                    + QByteArray("}").repeated(500) + ",");
+        },
+        "«…" + QByteArray(".a").repeated(59).toStdString() + ".z» està repetida." });
     return d;
 }
 
@@ -438,6 +492,24 @@ std::vector<Bo> bons()
         b.push_back({ "next_to_the_refused_characters", [l] { return escriuLeccio(l); }, l });
     }
 
+    // What looks like a key twice and is none: JSON in the texts, the same key in different
+    // objects, keys that differ by case or by a blank, a value named as a key.
+    {
+        Leccio l = ambDos();
+        l.objectes[0].parametres = { "{\"a\": 1, \"a\": 2}", "}", "[", "\\\"", "\"tipus\": ", "," };
+        l.valorPausa = QStringLiteral("{");
+        b.push_back({ "json_in_the_texts", [l] { return escriuLeccio(l); }, l });
+    }
+    b.push_back({ "same_key_in_other_objects",
+        [] {
+            return afegeix("{",
+                "\"extra\": [{\"a\": 1}, {\"a\": 2}], \"b\": {\"a\": {\"a\": 1}, \"b\": "
+                "[{\"b\": 0}]}, \"A\": 0, \"a\": 0, \"a \": 0, \"valor\": \"valor\",");
+        },
+        ambDos() });
+    b.push_back({ "thousands_of_keys", [] { return milersDeClaus(false); }, ambDos() });
+    b.push_back(
+        { "byte_order_mark", [] { return "\xef\xbb\xbf" + escriuLeccio(ambDos()); }, ambDos() });
     return b;
 }
 

@@ -103,6 +103,208 @@ TEST(Leccio, TheDocumentedExampleIsALesson)
     EXPECT_EQ(llegeix(f.readAll()), esperada);
 }
 
+QJsonObject json(const QByteArray &dades)
+{
+    return QJsonDocument::fromJson(dades).object();
+}
+
+// tests/leccio/golden.vtx, written by hand from the README: two objects, and every field set
+// apart from its default value where it can be, and from the fields beside it.
+QByteArray golden()
+{
+    QFile f(QStringLiteral(VELOTRAX_LECCIO_GOLDEN));
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot open " << VELOTRAX_LECCIO_GOLDEN;
+    return f.readAll();
+}
+
+Leccio esperadaGolden()
+{
+    Leccio l;
+    l.dosObjectes = true;
+    l.objectes[0].tipus = MCUA;
+    l.objectes[0].parametres = { "1,5", "-2", "0,75", "3 m/s", "", "-0,25" };
+    l.objectes[0].posicio = false;
+    l.objectes[0].velocitat = true;
+    l.objectes[0].acceleracio = true;
+    l.objectes[1].tipus = Lliure;
+    l.objectes[1].parametres = { "10", "20", "ω", "-4,5", "7", "dotze" };
+    l.objectes[1].posicio = true;
+    l.objectes[1].velocitat = false;
+    l.objectes[1].acceleracio = true;
+    l.valors = ModeValors::Acceleracio;
+    l.components = true;
+    l.traca = false;
+    l.centra = true;
+    l.cambraLenta = true;
+    l.tempsInvertit = false;
+    l.pausa = VariablePausa::X;
+    l.valorPausa = QStringLiteral("12,5");
+    return l;
+}
+
+TEST(Leccio, TheHandWrittenLessonReadsFieldByField)
+{
+    const Leccio l = llegeix(golden());
+    const Leccio e = esperadaGolden();
+    EXPECT_EQ(l.dosObjectes, e.dosObjectes);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        const ObjecteLeccio &o = l.objectes[k], &eo = e.objectes[k];
+        EXPECT_EQ(o.tipus, eo.tipus);
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(o.parametres[n], eo.parametres[n]) << "parameter " << n + 1;
+        EXPECT_EQ(o.posicio, eo.posicio);
+        EXPECT_EQ(o.velocitat, eo.velocitat);
+        EXPECT_EQ(o.acceleracio, eo.acceleracio);
+    }
+    EXPECT_EQ(l.valors, e.valors);
+    EXPECT_EQ(l.components, e.components);
+    EXPECT_EQ(l.traca, e.traca);
+    EXPECT_EQ(l.centra, e.centra);
+    EXPECT_EQ(l.cambraLenta, e.cambraLenta);
+    EXPECT_EQ(l.tempsInvertit, e.tempsInvertit);
+    EXPECT_EQ(l.pausa, e.pausa);
+    EXPECT_EQ(l.valorPausa, e.valorPausa);
+    EXPECT_EQ(l, e);
+}
+
+TEST(Leccio, TheWriterWritesTheHandWrittenLesson)
+{
+    const QJsonObject escrita = json(escriuLeccio(esperadaGolden()));
+    const QJsonObject aMa = json(golden());
+    EXPECT_EQ(escrita, aMa) << QJsonDocument(escrita).toJson().toStdString() << "\n"
+                            << QJsonDocument(aMa).toJson().toStdString();
+}
+
+// Five flags cannot all differ from each other in one lesson, so each is turned over in turn:
+// only its own field may change.
+TEST(Leccio, EachFlagSetsItsOwnField)
+{
+    const struct
+    {
+        const char *grup; // the object that holds the key, or "" at the top
+        const char *clau;
+        std::function<bool &(Leccio &)> camp;
+    } casos[] = {
+        { "", "components",
+            [](Leccio &l) -> bool & {
+                return l.components;
+            } },
+        { "", "traca",
+            [](Leccio &l) -> bool & {
+                return l.traca;
+            } },
+        { "", "centraEixos",
+            [](Leccio &l) -> bool & {
+                return l.centra;
+            } },
+        { "", "cambraLenta",
+            [](Leccio &l) -> bool & {
+                return l.cambraLenta;
+            } },
+        { "", "tempsInvertit",
+            [](Leccio &l) -> bool & {
+                return l.tempsInvertit;
+            } },
+        { "objecte1", "posicio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].posicio;
+            } },
+        { "objecte1", "velocitat",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].velocitat;
+            } },
+        { "objecte1", "acceleracio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].acceleracio;
+            } },
+        { "objecte2", "posicio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].posicio;
+            } },
+        { "objecte2", "velocitat",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].velocitat;
+            } },
+        { "objecte2", "acceleracio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].acceleracio;
+            } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.grup) + " " + c.clau);
+        QJsonObject o = json(golden());
+        const QString clau = QString::fromUtf8(c.clau);
+        if (*c.grup) {
+            QJsonObject g = o[QString::fromUtf8(c.grup)].toObject();
+            g[clau] = !g[clau].toBool();
+            o[QString::fromUtf8(c.grup)] = g;
+        } else {
+            o[clau] = !o[clau].toBool();
+        }
+        Leccio esperada = esperadaGolden();
+        c.camp(esperada) = !c.camp(esperada);
+        EXPECT_EQ(llegeix(QJsonDocument(o).toJson()), esperada);
+    }
+}
+
+// The hand-written lesson with the value of a key inside one of its objects changed.
+QByteArray goldenAmb(const QString &grup, const QString &clau, const QString &valor)
+{
+    QJsonObject o = json(golden());
+    QJsonObject g = o[grup].toObject();
+    g[clau] = valor;
+    o[grup] = g;
+    return QJsonDocument(o).toJson();
+}
+
+// Every name the file uses for a choice stands for its own value, when read and when written.
+TEST(Leccio, EachNameMapsToItsValueBothWays)
+{
+    const std::pair<const char *, VariablePausa> pauses[]
+        = { { "cap", VariablePausa::Res }, { "t", VariablePausa::Temps }, { "x", VariablePausa::X },
+              { "y", VariablePausa::Y }, { "vy", VariablePausa::Vy } };
+    for (const auto &[nom, v] : pauses) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.pausa = v;
+        EXPECT_EQ(json(escriuLeccio(l))[QStringLiteral("pausa")][QStringLiteral("variable")],
+            QJsonValue(QString::fromUtf8(nom)));
+        EXPECT_EQ(llegeix(goldenAmb(QStringLiteral("pausa"), QStringLiteral("variable"),
+                              QString::fromUtf8(nom)))
+                      .pausa,
+            v);
+    }
+    const std::pair<const char *, ModeValors> valors[]
+        = { { "cap", ModeValors::Cap }, { "posicio", ModeValors::Posicio },
+              { "velocitat", ModeValors::Velocitat }, { "acceleracio", ModeValors::Acceleracio } };
+    for (const auto &[nom, v] : valors) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.valors = v;
+        EXPECT_EQ(
+            json(escriuLeccio(l))[QStringLiteral("valors")], QJsonValue(QString::fromUtf8(nom)));
+        QJsonObject o = json(golden());
+        o[QStringLiteral("valors")] = QString::fromUtf8(nom);
+        EXPECT_EQ(llegeix(QJsonDocument(o).toJson()).valors, v);
+    }
+    const std::pair<const char *, TipusMoviment> tipus[] = { { "MRU", MRU }, { "MUA", MUA },
+        { "MCU", MCU }, { "MCUA", MCUA }, { "MVHS", MVHS }, { "lliure", Lliure } };
+    for (const auto &[nom, v] : tipus) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.objectes[1].tipus = v;
+        EXPECT_EQ(json(escriuLeccio(l))[QStringLiteral("objecte2")][QStringLiteral("tipus")],
+            QJsonValue(QString::fromUtf8(nom)));
+        EXPECT_EQ(llegeix(goldenAmb(QStringLiteral("objecte2"), QStringLiteral("tipus"),
+                              QString::fromUtf8(nom)))
+                      .objectes[1]
+                      .tipus,
+            v);
+    }
+}
+
 struct Dolent
 {
     std::string nom;

@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -78,19 +80,73 @@ bool boolea(const QJsonObject &o, const QString &clau, const QString &cami)
     return v.toBool();
 }
 
-QString text(const QJsonValue &v, const QString &lloc)
+// The characters no text of a lesson may hold: the C0 and C1 controls and DEL, an unpaired
+// surrogate, the line and paragraph separators, and the bidirectional embeddings, overrides and
+// isolates, which would turn the text around them in the boxes and the messages.
+bool refusat(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0xd800 && c <= 0xdfff) || c == 0x2028
+        || c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The character (code point) of t at i, a surrogate pair read as one; i moves past it. An
+// unpaired surrogate is returned as it is.
+char32_t caracter(QStringView t, qsizetype &i)
+{
+    const QChar c = t[i++];
+    if (c.isHighSurrogate() && i < t.size() && t[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, t[i++]);
+    return c.unicode();
+}
+
+// The characters of t as a user counts them, one for each code point; a refused character stops
+// the read.
+qsizetype caracters(QStringView t, const QString &lloc)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < t.size(); ++n)
+        if (refusat(caracter(t, i)))
+            throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
+    return n;
+}
+
+// A text taken from the file as a message shows it: a refused character becomes U+FFFD, and a
+// long text keeps its first (or its last) characters, with "…" for the rest.
+QString perMostrar(QStringView t, qsizetype maxim, bool final = false)
+{
+    std::vector<char32_t> c;
+    for (qsizetype i = 0; i < t.size();) {
+        const char32_t u = caracter(t, i);
+        c.push_back(refusat(u) ? U'\ufffd' : u);
+    }
+    const qsizetype n = static_cast<qsizetype>(c.size());
+    if (n <= maxim)
+        return QString::fromUcs4(c.data(), n);
+    if (final)
+        return u'…' + QString::fromUcs4(c.data() + n - maxim, maxim);
+    return QString::fromUcs4(c.data(), maxim) + u'…';
+}
+
+// A text value of the file with its characters checked, and how many there are in n.
+QString cadena(const QJsonValue &v, const QString &lloc, qsizetype &n)
 {
     if (!v.isString())
         throw Falla { QStringLiteral("%1 ha de ser un text entre cometes.").arg(lloc) };
-    const QString t = v.toString();
-    if (t.size() > textMaximLeccio)
+    QString t = v.toString();
+    n = caracters(t, lloc);
+    return t;
+}
+
+// A text that goes in a box: no longer than a box holds.
+QString text(const QJsonValue &v, const QString &lloc)
+{
+    qsizetype n = 0;
+    QString t = cadena(v, lloc, n);
+    if (n > textMaximLeccio)
         throw Falla { QStringLiteral("%1 té %2 caràcters i un quadre en pot tenir %3 com a molt.")
                           .arg(lloc)
-                          .arg(t.size())
+                          .arg(n)
                           .arg(textMaximLeccio) };
-    for (QChar c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
     return t;
 }
 
@@ -139,6 +195,183 @@ ObjecteLeccio llegeixObjecte(const QJsonObject &arrel, const QString &clau)
     r.velocitat = boolea(o, QStringLiteral("velocitat"), cami);
     r.acceleracio = boolea(o, QStringLiteral("acceleracio"), cami);
     return r;
+}
+
+// A number of a version: ASCII digits only, with no sign, no blank and no leading zero.
+bool nombreVersio(QStringView s)
+{
+    if (s.isEmpty() || (s.size() > 1 && s.front() == u'0'))
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// Two numbers of a version compared as texts, so that none is too long to compare: below zero,
+// zero or above zero as a is smaller than b, the same or greater.
+int comparaNombres(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+// "major.minor": every minor version of our major is read, whatever its length.
+void comprovaVersio(const QJsonObject &arrel)
+{
+    const QString lloc = QStringLiteral("la clau «versio»");
+    qsizetype n = 0;
+    const QString versio = cadena(valor(arrel, QStringLiteral("versio"), QString()), lloc, n);
+    const QString mostrada = perMostrar(versio, 40);
+    const qsizetype punt = versio.indexOf(u'.');
+    if (punt < 0 || !nombreVersio(QStringView(versio).left(punt))
+        || !nombreVersio(QStringView(versio).mid(punt + 1)))
+        throw Falla {
+            QStringLiteral("%1 ha de tenir la forma «1.0», no «%2».").arg(lloc, mostrada)
+        };
+    const int c
+        = comparaNombres(QStringView(versio).left(punt), QString::number(versioMajorLeccio));
+    if (c > 0)
+        throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
+                                     "la versió %2.x; cal una versió de Velotrax més nova.")
+                          .arg(mostrada)
+                          .arg(versioMajorLeccio) };
+    if (c < 0)
+        throw Falla { QStringLiteral("és de la versió %1 del format, una versió antiga que aquest "
+                                     "programa no admet: només llegeix la versió %2.x.")
+                          .arg(mostrada)
+                          .arg(versioMajorLeccio) };
+}
+
+// The JSON string whose opening quote is at p, decoded as QJsonDocument decodes it (an escape
+// it does not know stands for the byte after the backslash); p moves past the closing quote.
+QString textJson(const char *&p, const char *fi)
+{
+    QString r;
+    const char *tros = ++p;
+    for (; p < fi && *p != '"'; ++p) {
+        if (*p != '\\')
+            continue;
+        r += QString::fromUtf8(tros, p - tros);
+        if (++p == fi) {
+            tros = p;
+            break;
+        }
+        switch (*p) {
+        case 'b':
+            r += u'\b';
+            break;
+        case 'f':
+            r += u'\f';
+            break;
+        case 'n':
+            r += u'\n';
+            break;
+        case 'r':
+            r += u'\r';
+            break;
+        case 't':
+            r += u'\t';
+            break;
+        case 'u': {
+            char16_t u = 0;
+            for (int k = 0; k < 4 && p + 1 < fi; ++k) {
+                const char h = *++p;
+                u = static_cast<char16_t>(u * 16
+                    + (h <= '9'        ? h - '0'
+                            : h <= 'F' ? h - 'A' + 10
+                                       : h - 'a' + 10));
+            }
+            r += QChar(u);
+            break;
+        }
+        default:
+            r += QChar(static_cast<uchar>(*p));
+        }
+        tros = p + 1;
+    }
+    r += QString::fromUtf8(tros, p - tros);
+    if (p < fi)
+        ++p;
+    return r;
+}
+
+// Past the JSON string whose opening quote is at p, without decoding it.
+void saltaText(const char *&p, const char *fi)
+{
+    for (++p; p < fi && *p != '"'; ++p)
+        if (*p == '\\' && p + 1 < fi)
+            ++p;
+    if (p < fi)
+        ++p;
+}
+
+// The first key that an object holds twice, with the way to it, as «objecte1.tipus» (an element
+// of a list counted from 1, as «llista[2].clau»). QJsonDocument keeps one of the two and says
+// nothing, so the bytes are read again, once and in order, after it has taken them as valid
+// JSON: then only strings, braces, brackets and commas matter.
+std::optional<QString> clauRepetida(const QByteArray &dades)
+{
+    struct Nivell
+    {
+        QString clauPare; // the key that holds it, in an object
+        qsizetype elementPare = 0; // its place, from 1, in a list
+        bool objecte = false;
+        bool esperaClau = false; // the next string is a key
+        qsizetype element = 1; // a list's element being read
+        QString darreraClau;
+        QSet<QString> claus;
+    };
+    std::vector<Nivell> pila;
+    const char *p = dades.constData();
+    const char *const fi = p + dades.size();
+    while (p < fi) {
+        const char c = *p;
+        if (c == '"') {
+            if (pila.empty() || !pila.back().objecte || !pila.back().esperaClau) {
+                saltaText(p, fi);
+                continue;
+            }
+            Nivell &n = pila.back();
+            QString clau = textJson(p, fi);
+            if (n.claus.contains(clau)) {
+                QString cami;
+                for (std::size_t k = 1; k < pila.size(); ++k) {
+                    if (pila[k].elementPare > 0)
+                        cami += QStringLiteral("[%1]").arg(pila[k].elementPare);
+                    else
+                        cami += (cami.isEmpty() ? QString() : QStringLiteral("."))
+                            + pila[k].clauPare;
+                }
+                return (cami.isEmpty() ? QString() : cami + u'.') + clau;
+            }
+            n.claus.insert(clau);
+            n.darreraClau = std::move(clau);
+            n.esperaClau = false;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            Nivell nou;
+            if (!pila.empty() && pila.back().objecte)
+                nou.clauPare = pila.back().darreraClau;
+            else if (!pila.empty())
+                nou.elementPare = pila.back().element;
+            nou.objecte = nou.esperaClau = c == '{';
+            pila.push_back(std::move(nou));
+        } else if (c == ',' && !pila.empty()) {
+            if (pila.back().objecte)
+                pila.back().esperaClau = true;
+            else
+                ++pila.back().element;
+        } else if ((c == '}' || c == ']') && !pila.empty()) {
+            pila.pop_back();
+            if (pila.empty())
+                break;
+        }
+        ++p;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -190,21 +423,11 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             .arg(marca);
     const QJsonObject arrel = doc.object();
     try {
-        const QString versio = text(
-            valor(arrel, QStringLiteral("versio"), QString()), QStringLiteral("la clau «versio»"));
-        const QStringList parts = versio.split(u'.');
-        bool majorBo = false, menorBo = false;
-        const int major = parts.value(0).toInt(&majorBo);
-        parts.value(1).toInt(&menorBo);
-        if (parts.size() != 2 || !majorBo || !menorBo)
+        if (const std::optional<QString> cami = clauRepetida(dades))
             throw Falla {
-                QStringLiteral("la clau «versio» ha de tenir la forma «1.0», no «%1».").arg(versio)
+                QStringLiteral("la clau %1 està repetida.").arg(on(perMostrar(*cami, 120, true)))
             };
-        if (major != versioMajorLeccio)
-            throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
-                                         "la versió %2.x; cal una versió de Velotrax més nova.")
-                              .arg(versio)
-                              .arg(versioMajorLeccio) };
+        comprovaVersio(arrel);
         Leccio l;
         const QJsonValue n = valor(arrel, QStringLiteral("objectes"), QString());
         if (n != QJsonValue(1) && n != QJsonValue(2))

@@ -34,16 +34,20 @@ struct Leccio
     bool operator==(const Leccio &) const = default;
 };
 
-// The format's version: a reader of version 1.x reads every 1.y file, ignoring keys it does
-// not know; a file of another major version is refused.
+// The format's version, written "major.minor" in ASCII digits with no leading zero: a reader of
+// version 1.x reads every 1.y file, however long y is, ignoring keys it does not know; a file of
+// another major version is refused.
 inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
-// The longest file read, and the longest text a box holds.
+// The longest file read, in bytes, and the longest text a box holds, in characters (code
+// points, a surrogate pair being one).
 inline constexpr qsizetype midaMaximaLeccio = 1 << 20;
 inline constexpr qsizetype textMaximLeccio = 32767;
 
 // The lesson as a UTF-8 JSON document.
 QByteArray escriuLeccio(const Leccio &l);
 
-// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where.
+// Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where. A key
+// twice in one object, or a text with a control character, an unpaired surrogate, a line or
+// paragraph separator or a bidirectional embedding, override or isolate, is refused.
 std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades);

@@ -103,11 +103,213 @@ TEST(Leccio, TheDocumentedExampleIsALesson)
     EXPECT_EQ(llegeix(f.readAll()), esperada);
 }
 
+QJsonObject json(const QByteArray &dades)
+{
+    return QJsonDocument::fromJson(dades).object();
+}
+
+// tests/leccio/golden.vtx, written by hand from the README: two objects, and every field set
+// apart from its default value where it can be, and from the fields beside it.
+QByteArray golden()
+{
+    QFile f(QStringLiteral(VELOTRAX_LECCIO_GOLDEN));
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot open " << VELOTRAX_LECCIO_GOLDEN;
+    return f.readAll();
+}
+
+Leccio esperadaGolden()
+{
+    Leccio l;
+    l.dosObjectes = true;
+    l.objectes[0].tipus = MCUA;
+    l.objectes[0].parametres = { "1,5", "-2", "0,75", "3 m/s", "", "-0,25" };
+    l.objectes[0].posicio = false;
+    l.objectes[0].velocitat = true;
+    l.objectes[0].acceleracio = true;
+    l.objectes[1].tipus = Lliure;
+    l.objectes[1].parametres = { "10", "20", "ω", "-4,5", "7", "dotze" };
+    l.objectes[1].posicio = true;
+    l.objectes[1].velocitat = false;
+    l.objectes[1].acceleracio = true;
+    l.valors = ModeValors::Acceleracio;
+    l.components = true;
+    l.traca = false;
+    l.centra = true;
+    l.cambraLenta = true;
+    l.tempsInvertit = false;
+    l.pausa = VariablePausa::X;
+    l.valorPausa = QStringLiteral("12,5");
+    return l;
+}
+
+TEST(Leccio, TheHandWrittenLessonReadsFieldByField)
+{
+    const Leccio l = llegeix(golden());
+    const Leccio e = esperadaGolden();
+    EXPECT_EQ(l.dosObjectes, e.dosObjectes);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k + 1);
+        const ObjecteLeccio &o = l.objectes[k], &eo = e.objectes[k];
+        EXPECT_EQ(o.tipus, eo.tipus);
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(o.parametres[n], eo.parametres[n]) << "parameter " << n + 1;
+        EXPECT_EQ(o.posicio, eo.posicio);
+        EXPECT_EQ(o.velocitat, eo.velocitat);
+        EXPECT_EQ(o.acceleracio, eo.acceleracio);
+    }
+    EXPECT_EQ(l.valors, e.valors);
+    EXPECT_EQ(l.components, e.components);
+    EXPECT_EQ(l.traca, e.traca);
+    EXPECT_EQ(l.centra, e.centra);
+    EXPECT_EQ(l.cambraLenta, e.cambraLenta);
+    EXPECT_EQ(l.tempsInvertit, e.tempsInvertit);
+    EXPECT_EQ(l.pausa, e.pausa);
+    EXPECT_EQ(l.valorPausa, e.valorPausa);
+    EXPECT_EQ(l, e);
+}
+
+TEST(Leccio, TheWriterWritesTheHandWrittenLesson)
+{
+    const QJsonObject escrita = json(escriuLeccio(esperadaGolden()));
+    const QJsonObject aMa = json(golden());
+    EXPECT_EQ(escrita, aMa) << QJsonDocument(escrita).toJson().toStdString() << "\n"
+                            << QJsonDocument(aMa).toJson().toStdString();
+}
+
+// Five flags cannot all differ from each other in one lesson, so each is turned over in turn:
+// only its own field may change.
+TEST(Leccio, EachFlagSetsItsOwnField)
+{
+    const struct
+    {
+        const char *grup; // the object that holds the key, or "" at the top
+        const char *clau;
+        std::function<bool &(Leccio &)> camp;
+    } casos[] = {
+        { "", "components",
+            [](Leccio &l) -> bool & {
+                return l.components;
+            } },
+        { "", "traca",
+            [](Leccio &l) -> bool & {
+                return l.traca;
+            } },
+        { "", "centraEixos",
+            [](Leccio &l) -> bool & {
+                return l.centra;
+            } },
+        { "", "cambraLenta",
+            [](Leccio &l) -> bool & {
+                return l.cambraLenta;
+            } },
+        { "", "tempsInvertit",
+            [](Leccio &l) -> bool & {
+                return l.tempsInvertit;
+            } },
+        { "objecte1", "posicio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].posicio;
+            } },
+        { "objecte1", "velocitat",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].velocitat;
+            } },
+        { "objecte1", "acceleracio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[0].acceleracio;
+            } },
+        { "objecte2", "posicio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].posicio;
+            } },
+        { "objecte2", "velocitat",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].velocitat;
+            } },
+        { "objecte2", "acceleracio",
+            [](Leccio &l) -> bool & {
+                return l.objectes[1].acceleracio;
+            } },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.grup) + " " + c.clau);
+        QJsonObject o = json(golden());
+        const QString clau = QString::fromUtf8(c.clau);
+        if (*c.grup) {
+            QJsonObject g = o[QString::fromUtf8(c.grup)].toObject();
+            g[clau] = !g[clau].toBool();
+            o[QString::fromUtf8(c.grup)] = g;
+        } else {
+            o[clau] = !o[clau].toBool();
+        }
+        Leccio esperada = esperadaGolden();
+        c.camp(esperada) = !c.camp(esperada);
+        EXPECT_EQ(llegeix(QJsonDocument(o).toJson()), esperada);
+    }
+}
+
+// The hand-written lesson with the value of a key inside one of its objects changed.
+QByteArray goldenAmb(const QString &grup, const QString &clau, const QString &valor)
+{
+    QJsonObject o = json(golden());
+    QJsonObject g = o[grup].toObject();
+    g[clau] = valor;
+    o[grup] = g;
+    return QJsonDocument(o).toJson();
+}
+
+// Every name the file uses for a choice stands for its own value, when read and when written.
+TEST(Leccio, EachNameMapsToItsValueBothWays)
+{
+    const std::pair<const char *, VariablePausa> pauses[]
+        = { { "cap", VariablePausa::Res }, { "t", VariablePausa::Temps }, { "x", VariablePausa::X },
+              { "y", VariablePausa::Y }, { "vy", VariablePausa::Vy } };
+    for (const auto &[nom, v] : pauses) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.pausa = v;
+        EXPECT_EQ(json(escriuLeccio(l))[QStringLiteral("pausa")][QStringLiteral("variable")],
+            QJsonValue(QString::fromUtf8(nom)));
+        EXPECT_EQ(llegeix(goldenAmb(QStringLiteral("pausa"), QStringLiteral("variable"),
+                              QString::fromUtf8(nom)))
+                      .pausa,
+            v);
+    }
+    const std::pair<const char *, ModeValors> valors[]
+        = { { "cap", ModeValors::Cap }, { "posicio", ModeValors::Posicio },
+              { "velocitat", ModeValors::Velocitat }, { "acceleracio", ModeValors::Acceleracio } };
+    for (const auto &[nom, v] : valors) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.valors = v;
+        EXPECT_EQ(
+            json(escriuLeccio(l))[QStringLiteral("valors")], QJsonValue(QString::fromUtf8(nom)));
+        QJsonObject o = json(golden());
+        o[QStringLiteral("valors")] = QString::fromUtf8(nom);
+        EXPECT_EQ(llegeix(QJsonDocument(o).toJson()).valors, v);
+    }
+    const std::pair<const char *, TipusMoviment> tipus[] = { { "MRU", MRU }, { "MUA", MUA },
+        { "MCU", MCU }, { "MCUA", MCUA }, { "MVHS", MVHS }, { "lliure", Lliure } };
+    for (const auto &[nom, v] : tipus) {
+        SCOPED_TRACE(nom);
+        Leccio l = esperadaGolden();
+        l.objectes[1].tipus = v;
+        EXPECT_EQ(json(escriuLeccio(l))[QStringLiteral("objecte2")][QStringLiteral("tipus")],
+            QJsonValue(QString::fromUtf8(nom)));
+        EXPECT_EQ(llegeix(goldenAmb(QStringLiteral("objecte2"), QStringLiteral("tipus"),
+                              QString::fromUtf8(nom)))
+                      .objectes[1]
+                      .tipus,
+            v);
+    }
+}
+
 struct Dolent
 {
-    const char *nom;
+    std::string nom;
     std::function<QByteArray()> fitxer;
-    const char *motiu; // a part of the message
+    std::string motiu; // a part of the message
 };
 
 void PrintTo(const Dolent &d, std::ostream *os)
@@ -133,94 +335,297 @@ void canviaObjecte1(QJsonObject &o, const QString &clau, const QJsonValue &v)
     o[QStringLiteral("objecte1")] = u;
 }
 
-const Dolent dolents[] = {
-    { "empty", [] { return QByteArray(); }, "no és un document JSON vàlid" },
-    { "plain_text", [] { return QByteArray("Lliçó de dijous\n"); },
-        "no és un document JSON vàlid (línia 1, columna" },
-    { "binary", [] { return QByteArray("\x00\xff\xfe\x01\x89PNG\r\n", 10); },
-        "no és un document JSON vàlid" },
-    { "truncated", [] { return escriuLeccio(ambDos()).left(200); },
-        "no és un document JSON vàlid (línia" },
-    { "not_a_lesson", [] { return QByteArray("{\"nom\": \"x\"}"); }, "no hi ha la clau «format»" },
-    { "array", [] { return QByteArray("[1, 2]"); }, "no hi ha la clau «format»" },
-    { "newer_major",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
-        },
-        "és de la versió 2.0 del format" },
-    { "bad_version",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("u"); });
-        },
-        "ha de tenir la forma «1.0»" },
-    { "unknown_type",
+// The good file's bytes with one piece replaced, for what QJsonDocument would not write.
+QByteArray substitueix(const QByteArray &de, const QByteArray &a)
+{
+    QByteArray bo = escriuLeccio(ambDos());
+    EXPECT_EQ(bo.count(de), 1) << de.toStdString();
+    return bo.replace(de, a);
+}
+
+// The good file's bytes with a text put in just after the first `despres`.
+QByteArray afegeix(const QByteArray &despres, const QByteArray &text)
+{
+    QByteArray bo = escriuLeccio(ambDos());
+    const qsizetype i = bo.indexOf(despres);
+    EXPECT_GE(i, 0) << despres.toStdString();
+    return bo.insert(i + despres.size(), text);
+}
+
+QString emojis(qsizetype n)
+{
+    return QStringLiteral("😀").repeated(n);
+}
+
+// Thousands of keys of a newer version, each once, and then maybe the first one again: well
+// within the largest file read.
+QByteArray milersDeClaus(bool repetida)
+{
+    QByteArray claus;
+    for (int k = 0; claus.size() < 1'000'000; ++k)
+        claus += "\"k" + QByteArray::number(k) + "\": 0,\n";
+    if (repetida)
+        claus += "\"k0\": 1,\n";
+    return afegeix("{", claus);
+}
+
+std::vector<Dolent> dolents()
+{
+    std::vector<Dolent> d = {
+        { "empty", [] { return QByteArray(); }, "no és un document JSON vàlid" },
+        { "plain_text", [] { return QByteArray("Lliçó de dijous\n"); },
+            "no és un document JSON vàlid (línia 1, columna" },
+        { "binary", [] { return QByteArray("\x00\xff\xfe\x01\x89PNG\r\n", 10); },
+            "no és un document JSON vàlid" },
+        { "truncated", [] { return escriuLeccio(ambDos()).left(200); },
+            "no és un document JSON vàlid (línia" },
+        { "not_a_lesson", [] { return QByteArray("{\"nom\": \"x\"}"); },
+            "no hi ha la clau «format»" },
+        { "array", [] { return QByteArray("[1, 2]"); }, "no hi ha la clau «format»" },
+        { "newer_major",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
+            },
+            "és de la versió 2.0 del format" },
+        { "bad_version",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("u"); });
+            },
+            "ha de tenir la forma «1.0»" },
+        { "unknown_type",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MXX"));
+                });
+            },
+            "«objecte1.tipus» té el valor desconegut «MXX»" },
+        { "missing_key",
+            [] { return canvia([](QJsonObject &o) { o.remove(QStringLiteral("traca")); }); },
+            "hi falta la clau «traca»" },
+        { "missing_object_key",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("velocitat"), QJsonValue::Undefined);
+                });
+            },
+            "hi falta la clau «objecte1.velocitat»" },
+        { "wrong_kind_flag",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("traca")] = QStringLiteral("si"); });
+            },
+            "«traca» ha de ser true o false" },
+        { "wrong_kind_parameter",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(
+                        o, QStringLiteral("parametres"), QJsonArray { 1, 2, 3, 4, 5, 6 });
+                });
+            },
+            "el paràmetre 1 de «objecte1.parametres» ha de ser un text" },
+        { "five_parameters",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(
+                        o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5" });
+                });
+            },
+            "ha de ser una llista de 6 textos" },
+        { "text_too_long",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    QJsonObject p = o[QStringLiteral("pausa")].toObject();
+                    p[QStringLiteral("valor")] = QString(textMaximLeccio + 1, u'1');
+                    o[QStringLiteral("pausa")] = p;
+                });
+            },
+            "«pausa.valor» té 32768 caràcters" },
+        { "control_character",
+            [] {
+                return canvia([](QJsonObject &o) {
+                    canviaObjecte1(o, QStringLiteral("parametres"),
+                        QJsonArray { "1\n2", "2", "3", "4", "5", "6" });
+                });
+            },
+            "conté caràcters de control" },
+        { "three_objects",
+            [] { return canvia([](QJsonObject &o) { o[QStringLiteral("objectes")] = 3; }); },
+            "«objectes» ha de ser 1 o 2" },
+        { "unknown_readout",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("valors")] = QStringLiteral("massa"); });
+            },
+            "«valors» té el valor desconegut «massa»" },
+        { "too_big", [] { return QByteArray(midaMaximaLeccio + 1, ' '); }, "massa gran" },
+    };
+
+    // A version is digits, a point and digits, with no sign, blank or leading zero.
+    const std::pair<const char *, const char *> malFormades[] = { { "blank_before", " 1.0" },
+        { "blank_after", "1.0 " }, { "leading_zeros", "01.00" }, { "minor_leading_zero", "1.00" },
+        { "plus_sign", "1.+0" }, { "minus_sign_in_minor", "1.-1" }, { "negative", "-1.0" },
+        { "no_minor", "1." }, { "no_major", ".0" }, { "no_point", "1" }, { "three_parts", "1.0.0" },
+        { "comma", "1,0" }, { "letter", "1.0a" }, { "empty", "" }, { "fullwidth_digit", "１.0" },
+        { "arabic_indic_digit", "1.٠" } };
+    for (const auto &[nom, versio] : malFormades) {
+        const QString v = QString::fromUtf8(versio);
+        d.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            std::string("ha de tenir la forma «1.0», no «") + versio + "»" });
+    }
+    // A well-formed version of another major one, older or newer, compared as text.
+    const std::tuple<const char *, const char *, const char *> altres[] = {
+        { "older", "0.9", "una versió antiga que aquest programa no admet" },
+        { "zero", "0.0", "una versió antiga que aquest programa no admet" },
+        { "major_ten", "10.0",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+        { "major_past_any_int", "99999999999999999999.0",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+        { "newer_long_minor", "2.99999999999",
+            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+    };
+    for (const auto &[nom, versio, motiu] : altres) {
+        const QString v = QString::fromUtf8(versio);
+        d.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            std::string("és de la versió ") + versio + " del format, " + motiu });
+    }
+    d.push_back({ "version_long_shown_cut",
         [] {
             return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MXX"));
+                o[QStringLiteral("versio")] = QStringLiteral("2.1") + QString(999, u'0');
             });
         },
-        "«objecte1.tipus» té el valor desconegut «MXX»" },
-    { "missing_key",
-        [] { return canvia([](QJsonObject &o) { o.remove(QStringLiteral("traca")); }); },
-        "hi falta la clau «traca»" },
-    { "missing_object_key",
-        [] {
-            return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("velocitat"), QJsonValue::Undefined);
-            });
-        },
-        "hi falta la clau «objecte1.velocitat»" },
-    { "wrong_kind_flag",
-        [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("traca")] = QStringLiteral("si"); });
-        },
-        "«traca» ha de ser true o false" },
-    { "wrong_kind_parameter",
-        [] {
-            return canvia([](QJsonObject &o) {
-                canviaObjecte1(o, QStringLiteral("parametres"), QJsonArray { 1, 2, 3, 4, 5, 6 });
-            });
-        },
-        "el paràmetre 1 de «objecte1.parametres» ha de ser un text" },
-    { "five_parameters",
-        [] {
-            return canvia([](QJsonObject &o) {
+        "és de la versió 2.1" + std::string(37, '0') + "… del format" });
+    d.push_back({ "version_number",
+        [] { return canvia([](QJsonObject &o) { o[QStringLiteral("versio")] = 1.0; }); },
+        "«versio» ha de ser un text entre cometes" });
+
+    // Control characters, wherever a text is: the C0 and C1 controls and DEL, the line and
+    // paragraph separators, and the bidirectional embeddings, overrides and isolates.
+    const char16_t refusats[] = { 0x00, 0x09, 0x1f, 0x7f, 0x80, 0x85, 0x9b, 0x9f, 0x2028, 0x2029,
+        0x202a, 0x202e, 0x2066, 0x2069 };
+    const struct
+    {
+        const char *nom;
+        std::function<void(QJsonObject &, const QString &)> posa;
+        const char *lloc;
+    } llocs[] = {
+        { "parameter",
+            [](QJsonObject &o, const QString &t) {
                 canviaObjecte1(
-                    o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5" });
-            });
-        },
-        "ha de ser una llista de 6 textos" },
-    { "text_too_long",
-        [] {
-            return canvia([](QJsonObject &o) {
+                    o, QStringLiteral("parametres"), QJsonArray { "1", "2", "3", "4", "5", t });
+            },
+            "el paràmetre 6 de «objecte1.parametres»" },
+        { "pause_value",
+            [](QJsonObject &o, const QString &t) {
                 QJsonObject p = o[QStringLiteral("pausa")].toObject();
-                p[QStringLiteral("valor")] = QString(textMaximLeccio + 1, u'1');
+                p[QStringLiteral("valor")] = t;
                 o[QStringLiteral("pausa")] = p;
-            });
-        },
-        "«pausa.valor» té 32768 caràcters" },
-    { "control_character",
+            },
+            "la clau «pausa.valor»" },
+        { "type",
+            [](QJsonObject &o, const QString &t) {
+                canviaObjecte1(o, QStringLiteral("tipus"), QStringLiteral("MRU") + t);
+            },
+            "la clau «objecte1.tipus»" },
+        { "readout",
+            [](QJsonObject &o, const QString &t) {
+                o[QStringLiteral("valors")] = QStringLiteral("cap") + t;
+            },
+            "la clau «valors»" },
+        { "pause_variable",
+            [](QJsonObject &o, const QString &t) {
+                QJsonObject p = o[QStringLiteral("pausa")].toObject();
+                p[QStringLiteral("variable")] = QStringLiteral("t") + t;
+                o[QStringLiteral("pausa")] = p;
+            },
+            "la clau «pausa.variable»" },
+        { "version",
+            [](QJsonObject &o, const QString &t) {
+                o[QStringLiteral("versio")] = QStringLiteral("1.0") + t;
+            },
+            "la clau «versio»" },
+    };
+    for (const auto &l : llocs)
+        for (char16_t c : refusats) {
+            const QString t = u'2' + QChar(c) + u'5';
+            const auto posa = l.posa;
+            d.push_back({ QStringLiteral("control_U%1_in_%2")
+                              .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'),
+                                  QString::fromUtf8(l.nom))
+                              .toStdString(),
+                [posa, t] { return canvia([&](QJsonObject &o) { posa(o, t); }); },
+                std::string(l.lloc) + " conté caràcters de control" });
+        }
+    // Half of a surrogate pair, which QJsonDocument takes from an escape; and a control
+    // character escaped.
+    const std::pair<const char *, const char *> escapats[] = {
+        { "lone_high_surrogate", "\\ud800" },
+        { "lone_low_surrogate", "\\udc00" },
+        { "surrogates_the_wrong_way_round", "\\udc00\\ud800" },
+        { "high_surrogate_at_the_end", "9\\ud83d" },
+        { "pair_split_by_a_letter", "\\ud83dx\\ude00" },
+        { "escaped_c1_control", "\\u0085" },
+    };
+    for (const auto &[nom, t] : escapats) {
+        const QByteArray text(t);
+        d.push_back({ std::string(nom) + "_in_parameter",
+            [text] { return substitueix("\"-9,8\"", '"' + text + '"'); },
+            "el paràmetre 6 de «objecte1.parametres» conté caràcters de control" });
+        d.push_back({ std::string(nom) + "_in_pause_value",
+            [text] { return substitueix("\"valor\": \"\"", "\"valor\": \"" + text + '"'); },
+            "la clau «pausa.valor» conté caràcters de control" });
+    }
+
+    // Characters, not UTF-16 units, are counted.
+    d.push_back({ "emoji_too_many",
         [] {
             return canvia([](QJsonObject &o) {
                 canviaObjecte1(o, QStringLiteral("parametres"),
-                    QJsonArray { "1\n2", "2", "3", "4", "5", "6" });
+                    QJsonArray { "1", "2", emojis(textMaximLeccio + 1), "4", "5", "6" });
             });
         },
-        "conté caràcters de control" },
-    { "three_objects",
-        [] { return canvia([](QJsonObject &o) { o[QStringLiteral("objectes")] = 3; }); },
-        "«objectes» ha de ser 1 o 2" },
-    { "unknown_readout",
+        "el paràmetre 3 de «objecte1.parametres» té 32768 caràcters i un quadre en pot tenir "
+        "32767 com a molt" });
+
+    // A key twice in one object, at any depth, however it is written.
+    const std::tuple<const char *, const char *, const char *, const char *> repetides[] = {
+        { "format", "{", "\"format\": \"velotrax-leccio\",", "«format»" },
+        { "objects", "{", "\"objectes\": 1,", "«objectes»" },
+        { "version", "{", "\"versio\": \"1.0\",", "«versio»" },
+        { "object_type", "\"objecte1\": {", "\"tipus\": \"MRU\",", "«objecte1.tipus»" },
+        { "pause_value", "\"pausa\": {", "\"valor\": \"3\",", "«pausa.valor»" },
+        { "escaped", "{", "\"\\u0074raca\": false,", "«traca»" },
+        { "escaped_non_ascii", "{", "\"ç\": 0, \"\\u00e7\": 1,", "«ç»" },
+        { "escaped_pair", "{", "\"😀\": 0, \"\\ud83d\\ude00\": 1,", "«😀»" },
+        { "escaped_quote", "{", "\"a\\\"b\": 0, \"a\\\"b\": 1,", "«a\"b»" },
+        // QJsonDocument reads an escape it does not know as the character after the backslash.
+        { "unknown_escape", "{", "\"\\x\": 0, \"x\": 1,", "«x»" },
+        { "unknown_key", "{", "\"color\": \"blau\", \"color\": \"verd\",", "«color»" },
+        { "after_a_nested_object", "{", "\"a\": {\"b\": {}}, \"a\": 0,", "«a»" },
+        { "nested_unknown", "{", "\"extra\": {\"b\": {\"c\": [], \"c\": {}}},", "«extra.b.c»" },
+        { "in_a_list", "{", "\"extra\": [1, {\"a\": 1}, {\"b\": 1, \"b\": 2}],", "«extra[3].b»" },
+        { "shown_without_control", "{", "\"\\u202e\": 0, \"\\u202e\": 1,", "«\uFFFD»" },
+    };
+    for (const auto &[nom, despres, text, clau] : repetides) {
+        const QByteArray on(despres), claus(text);
+        d.push_back({ std::string("duplicate_") + nom, [on, claus] { return afegeix(on, claus); },
+            std::string("la clau ") + clau + " està repetida." });
+    }
+    d.push_back({ "duplicate_among_thousands", [] { return milersDeClaus(true); },
+        "la clau «k0» està repetida." });
+    d.push_back({ "duplicate_deep_shown_by_its_end",
         [] {
-            return canvia(
-                [](QJsonObject &o) { o[QStringLiteral("valors")] = QStringLiteral("massa"); });
+            return afegeix("{",
+                "\"extra\": " + QByteArray("{\"a\": ").repeated(500) + "{\"z\": 1, \"z\": 2}"
+                    + QByteArray("}").repeated(500) + ",");
         },
-        "«valors» té el valor desconegut «massa»" },
-    { "too_big", [] { return QByteArray(midaMaximaLeccio + 1, ' '); }, "massa gran" },
-};
+        "«…" + QByteArray(".a").repeated(59).toStdString() + ".z» està repetida." });
+    return d;
+}
 
 class FitxerDolent : public ::testing::TestWithParam<Dolent>
 {
@@ -231,10 +636,98 @@ TEST_P(FitxerDolent, IsRefusedWithItsReason)
     const auto r = llegeixLeccio(GetParam().fitxer());
     const QString *error = std::get_if<QString>(&r);
     ASSERT_TRUE(error) << "read as a lesson";
-    EXPECT_TRUE(error->contains(QString::fromUtf8(GetParam().motiu))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QString::fromStdString(GetParam().motiu))) << error->toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tots, FitxerDolent, ::testing::ValuesIn(dolents),
-    [](const ::testing::TestParamInfo<Dolent> &i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Tots, FitxerDolent, ::testing::ValuesIn(dolents()),
+    [](const ::testing::TestParamInfo<Dolent> &i) { return i.param.nom; });
+
+struct Bo
+{
+    std::string nom;
+    std::function<QByteArray()> fitxer;
+    Leccio leccio;
+};
+
+void PrintTo(const Bo &b, std::ostream *os)
+{
+    *os << b.nom;
+}
+
+Leccio ambDosIParametre(int k, const QString &text)
+{
+    Leccio l = ambDos();
+    l.objectes[0].parametres[k] = text;
+    return l;
+}
+
+// Files near the edge of what is refused, read as the lesson they hold.
+std::vector<Bo> bons()
+{
+    std::vector<Bo> b;
+    const std::pair<const char *, QString> versions[] = { { "long_minor", "1.99999999999" },
+        { "minor_past_any_int", "1.123456789012345678901234567890" }, { "minor_ten", "1.10" },
+        { "minor_longer_than_a_box", QStringLiteral("1.1") + QString(40000, u'0') } };
+    for (const auto &[nom, v] : versions)
+        b.push_back({ std::string("version_") + nom,
+            [v] { return canvia([&](QJsonObject &o) { o[QStringLiteral("versio")] = v; }); },
+            ambDos() });
+
+    // A surrogate pair is one character.
+    for (const qsizetype n : { qsizetype(16384), textMaximLeccio }) {
+        const Leccio l = ambDosIParametre(2, emojis(n));
+        b.push_back({ "emoji_" + std::to_string(n), [l] { return escriuLeccio(l); }, l });
+    }
+    {
+        Leccio l = ambDos();
+        l.valorPausa = emojis(textMaximLeccio);
+        b.push_back({ "emoji_pause_value", [l] { return escriuLeccio(l); }, l });
+    }
+    b.push_back({ "escaped_pair", [] { return substitueix("\"-9,8\"", "\"\\ud83d\\ude00\""); },
+        ambDosIParametre(5, QStringLiteral("😀")) });
+
+    // The neighbours of the refused characters, and the marks that only say a direction.
+    {
+        const QString t = QStringLiteral("~\u00a0\u2027\u202f\u2065\u206a\u200e\u200f\ufffd😀é ");
+        Leccio l = ambDosIParametre(0, t);
+        l.valorPausa = t;
+        b.push_back({ "next_to_the_refused_characters", [l] { return escriuLeccio(l); }, l });
+    }
+
+    // What looks like a key twice and is none: JSON in the texts, the same key in different
+    // objects, keys that differ by case or by a blank, a value named as a key.
+    {
+        Leccio l = ambDos();
+        l.objectes[0].parametres = { "{\"a\": 1, \"a\": 2}", "}", "[", "\\\"", "\"tipus\": ", "," };
+        l.valorPausa = QStringLiteral("{");
+        b.push_back({ "json_in_the_texts", [l] { return escriuLeccio(l); }, l });
+    }
+    b.push_back({ "same_key_in_other_objects",
+        [] {
+            return afegeix("{",
+                "\"extra\": [{\"a\": 1}, {\"a\": 2}], \"b\": {\"a\": {\"a\": 1}, \"b\": "
+                "[{\"b\": 0}]}, \"A\": 0, \"a\": 0, \"a \": 0, \"valor\": \"valor\",");
+        },
+        ambDos() });
+    b.push_back({ "thousands_of_keys", [] { return milersDeClaus(false); }, ambDos() });
+    b.push_back(
+        { "byte_order_mark", [] { return "\xef\xbb\xbf" + escriuLeccio(ambDos()); }, ambDos() });
+    return b;
+}
+
+class FitxerBo : public ::testing::TestWithParam<Bo>
+{
+};
+
+TEST_P(FitxerBo, IsReadAsItsLesson)
+{
+    const auto r = llegeixLeccio(GetParam().fitxer());
+    if (const QString *error = std::get_if<QString>(&r))
+        FAIL() << error->toStdString();
+    EXPECT_TRUE(std::get<Leccio>(r) == GetParam().leccio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tots, FitxerBo, ::testing::ValuesIn(bons()),
+    [](const ::testing::TestParamInfo<Bo> &i) { return i.param.nom; });
 
 } // namespace

@@ -36,7 +36,7 @@ void text(QPainter &g, const QRect &r, int alineacio, const QString &s)
     static QHash<QString, QStaticText> textos;
     auto it = textos.find(s);
     if (it == textos.end()) {
-        if (textos.size() > 2000)
+        if (textos.size() > 256)
             textos.clear();
         it = textos.insert(s, QStaticText(s));
         it->setTextFormat(Qt::PlainText);

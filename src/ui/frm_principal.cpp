@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #include "ui/frm_principal.h"
 
+#include "leccio/leccio.h"
+
 #include "plot/eixos.h"
 #include "run/botons.h"
 #include "run/calcul.h"
@@ -120,6 +122,7 @@ void FrmPrincipal::creaBotons()
         c.txtTemps->setPalette(p);
     }
     c.txtPausa = caixaText(s, QRect(4800, 360, 1095, 495), QStringLiteral("Valor de la pausa"));
+    c.txtPausa->setMaxLength(2 * textMaximLeccio);
     {
         QPalette p = c.txtPausa->palette();
         p.setColor(QPalette::Base, QColor(255, 0, 0));
@@ -176,6 +179,9 @@ void FrmPrincipal::creaPanell(int i)
         auto *dada = caixaText(parametres, QRect(1080, 240 + 360 * k, 735, 285),
             objecte + QStringLiteral(", paràmetre %1").arg(k + 1));
         posaColorsCaixa(dada);
+        // A lesson's text of the longest length, counted in characters, fits whole even when
+        // each character takes two UTF-16 units.
+        dada->setMaxLength(2 * textMaximLeccio);
         etiqueta->setBuddy(dada);
         c.lblParam[k + 10 * i] = etiqueta;
         c.txtDades[k + 10 * i] = dada;

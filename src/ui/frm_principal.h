@@ -105,12 +105,15 @@ public:
     Leccio leccioActual() const;
     void aplicaLeccio(const Leccio &l);
     // Reading or writing a lesson file; a failure shows its reason and changes nothing.
-    bool obreLeccio(const QString &cami);
+    // `natiu`, when given, is the path as the system's bytes: a name that is not valid text
+    // opens, and is then not kept as the lesson's place (it could not be written back).
+    bool obreLeccio(const QString &cami, const QByteArray &natiu = {});
     bool desaLeccio(const QString &cami);
     // The lessons opened or saved last, newest first, kept in the user's configuration.
     QStringList leccionsRecents() const;
     // A lesson named on the command line, opened once the splash has gone.
-    void setLeccioInicial(const QString &cami);
+    // `natiu`: the name as the system's bytes, when it is not valid text.
+    void setLeccioInicial(const QString &cami, const QByteArray &natiu = {});
 
     // The items of the menus that come after "Exemples".
     struct MenusNous
@@ -181,6 +184,7 @@ private:
     bool m_disposat = false;
     QString m_leccio; // the lesson file last opened or saved: where "Desa" writes
     QString m_leccioInicial;
+    QByteArray m_leccioInicialNativa;
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/preferencies.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
@@ -92,11 +93,12 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     DibuixaEixos(ctx);
 }
 
-bool FrmPrincipal::obreLeccio(const QString &cami)
+bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
 {
     const QString nom = QDir::toNativeSeparators(cami);
+    const QByteArray lloc = natiu.isEmpty() ? QFile::encodeName(cami) : natiu;
     QByteArray dades;
-    if (const QString per = llegeixSencer(cami, midaMaximaLeccio, dades); !per.isEmpty()) {
+    if (const QString per = llegeixSencerNatiu(lloc, midaMaximaLeccio, dades); !per.isEmpty()) {
         missatge(QStringLiteral("No s'ha pogut obrir la lliçó «%1»: %2.").arg(nom, per));
         return false;
     }
@@ -106,17 +108,33 @@ bool FrmPrincipal::obreLeccio(const QString &cami)
         return false;
     }
     aplicaLeccio(std::get<Leccio>(llegida));
-    m_leccio = cami;
-    recorda(cami);
+    // A name the program cannot write as text is not where "Desa" would write.
+    if (QFile::encodeName(cami) == lloc) {
+        m_leccio = cami;
+        recorda(cami);
+    } else {
+        m_leccio.clear();
+    }
     return true;
 }
 
 bool FrmPrincipal::desaLeccio(const QString &cami)
 {
-    if (const QString per = desaSencer(cami, escriuLeccio(leccioActual())); !per.isEmpty()) {
-        missatge(QStringLiteral("No s'ha pogut desar la lliçó «%1»: %2. El fitxer que hi havia "
-                                "no ha canviat.")
-                     .arg(QDir::toNativeSeparators(cami), per));
+    const QString nom = QDir::toNativeSeparators(cami);
+    const QByteArray dades = escriuLeccio(leccioActual());
+    // A box holding what a lesson file may not carry (a control character pasted in) would
+    // give a file that does not open again: say so instead of writing it.
+    if (const auto llegida = llegeixLeccio(dades);
+        const QString *error = std::get_if<QString>(&llegida)) {
+        QString per = *error;
+        per.remove(QStringLiteral("La lliçó no es pot obrir: "));
+        missatge(QStringLiteral("No s'ha pogut desar la lliçó «%1»: %2").arg(nom, per));
+        return false;
+    }
+    const bool hiEra = QFileInfo::exists(cami);
+    if (const QString per = desaSencer(cami, dades); !per.isEmpty()) {
+        missatge(QStringLiteral("No s'ha pogut desar la lliçó «%1»: %2.").arg(nom, per)
+            + (hiEra ? QStringLiteral(" El fitxer que hi havia no ha canviat.") : QString()));
         return false;
     }
     m_leccio = cami;
@@ -198,9 +216,10 @@ void FrmPrincipal::actualitzaRecents()
         menu->addAction(QStringLiteral("(cap)"))->setEnabled(false);
 }
 
-void FrmPrincipal::setLeccioInicial(const QString &cami)
+void FrmPrincipal::setLeccioInicial(const QString &cami, const QByteArray &natiu)
 {
     m_leccioInicial = cami;
+    m_leccioInicialNativa = natiu;
 }
 
 void FrmPrincipal::obreLeccioInicial()
@@ -208,6 +227,7 @@ void FrmPrincipal::obreLeccioInicial()
     if (m_leccioInicial.isEmpty())
         return;
     const QString cami = std::exchange(m_leccioInicial, QString());
+    const QByteArray natiu = std::exchange(m_leccioInicialNativa, QByteArray());
     // After the window is on the screen, so that a message about the file stands over it.
-    QTimer::singleShot(0, this, [this, cami] { obreLeccio(cami); });
+    QTimer::singleShot(0, this, [this, cami, natiu] { obreLeccio(cami, natiu); });
 }

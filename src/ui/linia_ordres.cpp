@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,8 +33,10 @@ std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
     // object made and destroyed here would cost the start-up time.
     if (argc == 1 || (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0')) {
         LiniaOrdres l;
-        if (argc == 2)
-            l.fitxer = QString::fromLocal8Bit(argv[1]);
+        if (argc == 2) {
+            l.fitxerNatiu = QByteArray(argv[1]);
+            l.fitxer = QFile::decodeName(l.fitxerNatiu);
+        }
         return l;
     }
     QCoreApplication nucli(argc, argv);
@@ -63,7 +66,12 @@ std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
         return std::nullopt;
     }
     if (p.isSet(ajuda)) {
-        escriu(p.helpText());
+        // The usage line names the program, not the path it was started from.
+        QString text = p.helpText();
+        const QString cami = QCoreApplication::arguments().value(0);
+        if (!cami.isEmpty() && text.contains(cami))
+            text.replace(text.indexOf(cami), cami.size(), QStringLiteral("velotrax"));
+        escriu(text);
         codi = 0;
         return std::nullopt;
     }
@@ -83,6 +91,10 @@ std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
     }
     LiniaOrdres l;
     l.fitxer = posicionals.value(0);
+    // The argument's own bytes, found again among the arguments.
+    for (int n = 1; n < argc && !l.fitxer.isEmpty(); ++n)
+        if (QFile::decodeName(QByteArray(argv[n])) == l.fitxer)
+            l.fitxerNatiu = QByteArray(argv[n]);
     return l;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
+#include "toolkit/fitxers.h"
 #include "toolkit/missatge.h"
 #include "ui/frm_principal.h"
 #include "ui/linia_ordres.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    preparaEscriptures();
     int codi = 0;
     const std::optional<LiniaOrdres> ordres = llegeixLiniaOrdres(argc, argv, codi);
     if (!ordres)
@@ -34,6 +36,6 @@ int main(int argc, char *argv[])
         icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
     FrmPrincipal principal(splash);
-    principal.setLeccioInicial(ordres->fitxer);
+    principal.setLeccioInicial(ordres->fitxer, ordres->fitxerNatiu);
     return app->exec();
 }

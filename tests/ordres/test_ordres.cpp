@@ -47,6 +47,19 @@ TEST_P(Ordres, AnswersWithoutADisplay)
     }
 }
 
+// The usage line names the program, not the path it was started from.
+TEST(Ordres, TheUsageLineNamesTheProgram)
+{
+    QProcess p;
+    p.start(QStringLiteral(VELOTRAX_PROGRAMA), { QStringLiteral("--help") });
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString sortida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_FALSE(sortida.contains(QStringLiteral(VELOTRAX_PROGRAMA))) << sortida.toStdString();
+    EXPECT_TRUE(sortida.contains(QStringLiteral(" velotrax ["))
+        || sortida.contains(QStringLiteral(": velotrax [")))
+        << sortida.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Taula, Ordres,
     ::testing::Values(Cas { "help", { "--help" }, 0, "Mostra la versió del programa", "" },
         Cas { "h", { "-h" }, 0, "GNU GPL, versió 3 o posterior", "" },

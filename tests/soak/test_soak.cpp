@@ -4,6 +4,9 @@
 // components on. Memory must settle and a tick must not grow dearer.
 #include "ui/finestra_prova.h"
 
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <unistd.h>
@@ -41,6 +44,10 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
     ASSERT_TRUE(w->model.sim.traca);
     ASSERT_TRUE(w->model.sim.components);
     ASSERT_EQ(w->model.sim.modeValors, ModeValors::Posicio);
+    // The graphs and the table follow the run all along.
+    w->nous.mnuAGrafiques->trigger();
+    w->nous.mnuATaula->trigger();
+    ASSERT_TRUE(w->grafiques()->isVisible() && w->taula()->isVisible());
 
     constexpr int bloc = 1000, blocs = 100;
     std::vector<double> cost; // microseconds per tick, per block
@@ -52,7 +59,13 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
             tick();
         cost.push_back(r.nsecsElapsed() / 1000.0 / bloc);
         QCoreApplication::processEvents(); // the window paints what changed
-        if (b == 0)
+        w->grafiques()->actualitza();
+        w->grafiques()->grab();
+        w->taula()->actualitza();
+        w->taula()->grab();
+        // From the tenth block on: by then the record is full and the windows beside have
+        // made what they keep (the table's rows, the graphs' pictures of their axes).
+        if (b == 10)
             memoriaInicial = residentKiB();
         ASSERT_EQ(w->c.Timer1->Interval(), 100) << "the lesson stopped at block " << b;
     }

@@ -40,6 +40,10 @@ const QStringList hostils = {
     QStringLiteral("2,5"),
     QStringLiteral("0"),
     QStringLiteral("50"),
+    // Values whose steps are lost in their rounding: the graphs must still be drawn.
+    QStringLiteral("9000000000000000"),
+    QStringLiteral("100000000000000016"),
+    QStringLiteral("-5000000000000000"),
 };
 
 class Aleatori : public FinestraProva
@@ -175,6 +179,13 @@ protected:
         for (float v : { s.xMin, s.xMax, s.yMin, s.yMax, s.xEix })
             if (!std::isfinite(v))
                 return QStringLiteral("a world edge is not finite");
+        // The record holds ticks in order, none after the current one.
+        const Registre &r = w->model.registre;
+        for (std::size_t n = 1; n < r.mida(); ++n)
+            if (r[n].pas <= r[n - 1].pas)
+                return QStringLiteral("the record's ticks are out of order");
+        if (!r.buit() && r.ultima().pas > w->model.pas)
+            return QStringLiteral("the record holds a tick after the current one");
         for (int i = 1; i <= 2; ++i)
             for (const EstatObjecte *e : { &w->model.actual[i], &w->model.anterior[i] }) {
                 const double *camps = &e->x;

@@ -3,6 +3,7 @@
 // Lesson files through the window: saved from the controls, opened into them, and every way
 // that can fail.
 #include "finestra_prova.h"
+#include "ui/linia_ordres.h"
 
 #include "leccio/leccio.h"
 #include "run/botons.h"
@@ -290,6 +291,71 @@ TEST_F(Leccions, ALessonNamedOnTheCommandLineOpensAfterTheSplash)
     QCoreApplication::processEvents();
     EXPECT_EQ(w->leccioActual(), llarga());
     EXPECT_TRUE(missatges.isEmpty());
+}
+
+// A name that is not valid text (a file copied from an old system) opens by its bytes, from the
+// command line; "Desa" then asks where to write, for that name cannot be written back.
+TEST_F(Leccions, ANameThatIsNotTextOpensFromTheCommandLine)
+{
+    const QByteArray nom = QFile::encodeName(dir.path()) + "/lli\xe7\xf3.vtx";
+    {
+        QFile f;
+        ASSERT_TRUE(f.open(
+            ::fopen(nom.constData(), "wb"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write(escriuLeccio(llarga()));
+    }
+    QByteArray arg0 = "velotrax";
+    QByteArray arg1 = nom;
+    char *argv[] = { arg0.data(), arg1.data(), nullptr };
+    int argc = 2, codi = -1;
+    const std::optional<LiniaOrdres> ordres = llegeixLiniaOrdres(argc, argv, codi);
+    ASSERT_TRUE(ordres);
+    EXPECT_EQ(ordres->fitxerNatiu, nom);
+    w->setLeccioInicial(ordres->fitxer, ordres->fitxerNatiu);
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->leccioActual(), llarga());
+    EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'|').toStdString();
+    respostaDialeg.clear();
+    titolsDialegs.clear();
+    w->nous.mnuFDesa->trigger();
+    EXPECT_EQ(titolsDialegs.size(), 1) << "asks where";
+}
+
+// Saving says the old file stays only when there was one.
+TEST_F(Leccions, AFailedSaveMentionsTheOldFileOnlyWhenThereWasOne)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    const QString perduda = dir.filePath(QStringLiteral("no/hi/es/l.vtx"));
+    EXPECT_FALSE(w->desaLeccio(perduda));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_FALSE(missatges[0].contains(QStringLiteral("no ha canviat")))
+        << missatges[0].toStdString();
+    // A box holding what a lesson may not carry is not written into a file that would not open.
+    missatges.clear();
+    const QString cami = dir.filePath(QStringLiteral("control.vtx"));
+    w->c.txtDades[0]->setText(QStringLiteral("1\u202E2"));
+    EXPECT_FALSE(w->desaLeccio(cami));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].contains(QStringLiteral("caràcters de control")))
+        << missatges[0].toStdString();
+    EXPECT_FALSE(QFile::exists(cami));
+}
+
+// The longest text a lesson may carry, in characters that take two UTF-16 units each, opens
+// whole in its box.
+TEST_F(Leccions, TheLongestTextOfWideCharactersOpensWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Leccio l = llarga();
+    QString emoji;
+    for (int n = 0; n < textMaximLeccio; ++n)
+        emoji += QStringLiteral("\U0001F600");
+    l.objectes[0].parametres[4] = emoji;
+    const QString cami = dir.filePath(QStringLiteral("llarga.vtx"));
+    escriu(cami, escriuLeccio(l));
+    ASSERT_TRUE(w->obreLeccio(cami)) << missatges.join(u'|').toStdString();
+    EXPECT_EQ(w->c.txtDades[4]->text().size(), emoji.size());
 }
 
 } // namespace

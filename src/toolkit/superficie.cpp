@@ -74,13 +74,11 @@ QRect comu(const QRect &a, const QRect &b)
     return l > r || t > u ? QRect() : QRect(QPoint(l, t), QPoint(r, u));
 }
 
-// Drawings remembered before the oldest is forgotten (a tick makes a few dozen).
-constexpr std::size_t maxCanvis = 4096;
-
 } // namespace
 
-Superficie::Superficie(QWidget *parent)
+Superficie::Superficie(QWidget *parent, std::size_t capacitatCanvis)
     : QWidget(parent)
+    , m_canvis(capacitatCanvis)
 {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -144,11 +142,7 @@ void Superficie::toca(const QRectF &r)
     const int w = m_drawWidth + 2;
     const QRect tocat = r.normalized().toAlignedRect().adjusted(-w, -w, w, w);
     m_brut |= tocat;
-    if (m_canvis.size() >= maxCanvis) {
-        m_primerCanvi += m_canvis.size();
-        m_canvis.clear();
-    }
-    m_canvis.push_back(aDispositiu(tocat));
+    m_canvis.anota(aDispositiu(tocat));
     if (m_avisPendent)
         return;
     m_avisPendent = true;
@@ -199,45 +193,18 @@ QRect Superficie::diferents(const QRect &dev, QRgb color) const
     return x1 < x0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-Superficie::Figura Superficie::figura(const QRect &r, QRgb color, qint64 text)
-{
-    return { r.left(), r.top(), r.right(), r.bottom(), color & 0xffffff, text };
-}
-
-std::optional<std::size_t> Superficie::desDe(const Figura &f) const
-{
-    const auto it = m_sencers.find(f);
-    if (it == m_sencers.end() || it->second < m_primerCanvi)
-        return std::nullopt;
-    return std::size_t(it->second - m_primerCanvi);
-}
-
 QRect Superficie::falta(const QRect &dev, QRgb color) const
 {
-    const std::optional<std::size_t> des = desDe(figura(dev, color));
+    const auto des = m_canvis.desDe(RegistreCanvis::figura(dev, color));
     if (!des)
         return diferents(dev, color);
     QRect r;
-    for (std::size_t i = *des; i < m_canvis.size(); ++i) {
-        const QRect tros = comu(m_canvis[i], dev);
+    for (const QRect &canvi : *des) {
+        const QRect tros = comu(canvi, dev);
         if (!tros.isEmpty())
             r |= diferents(tros, color);
     }
     return r;
-}
-
-void Superficie::sencer(const Figura &f)
-{
-    if (m_sencers.size() >= maxCanvis)
-        m_sencers.clear();
-    m_sencers[f] = m_primerCanvi + m_canvis.size();
-}
-
-void Superficie::oblidaCanvis()
-{
-    m_primerCanvi += m_canvis.size();
-    m_canvis.clear();
-    m_sencers.clear();
 }
 
 bool Superficie::jaEscrit(const QImage &text, QPoint origen, QRgb color, const QRect &dins) const
@@ -273,7 +240,7 @@ void Superficie::novaImatge()
     m_img = QImage(midaImatge(), QImage::Format_RGB32);
     m_img.setDevicePixelRatio(devicePixelRatioF());
     m_img.fill(Qt::white);
-    oblidaCanvis();
+    m_canvis.oblida();
 }
 
 void Superficie::Cls()
@@ -283,7 +250,7 @@ void Superficie::Cls()
         novaImatge();
     acaba();
     m_img.fill(Qt::white);
-    oblidaCanvis();
+    m_canvis.oblida();
     m_curX = 0;
     m_curY = 0;
     update();
@@ -297,7 +264,6 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
     const QRectF visible = areaVisible();
     if (!retalla(p, q, visible))
         return;
-    QPainter &g = pintor();
     if (p.x() == q.x() || p.y() == q.y()) {
         // The axes and the grid, drawn again at every tick across the whole plot: a filled box
         // is the same line, drawn far faster; only the part that lacks the colour is filled,
@@ -311,15 +277,15 @@ void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
         if (!falten.isEmpty()) {
             const qreal dpr = m_img.devicePixelRatio();
             const QRectF caixa(QPointF(falten.topLeft()) / dpr, QSizeF(falten.size()) / dpr);
-            g.fillRect(caixa, qcolor(c));
-            toca(caixa);
+            pinta(caixa, [&](QPainter &g) { g.fillRect(caixa, qcolor(c)); });
         }
-        sencer(figura(dev, color));
+        m_canvis.sencer(RegistreCanvis::figura(dev, color));
         return;
     }
-    g.setPen(ploma(c, m_drawWidth, m_img.devicePixelRatio()));
-    g.drawLine(p, q);
-    toca(QRectF(p, q));
+    pinta(QRectF(p, q), [&](QPainter &g) {
+        g.setPen(ploma(c, m_drawWidth, m_img.devicePixelRatio()));
+        g.drawLine(p, q);
+    });
 }
 
 void Superficie::Box(double x1, double y1, double x2, double y2, Color c)
@@ -331,11 +297,11 @@ void Superficie::Box(double x1, double y1, double x2, double y2, Color c)
     const QRectF caixa = QRectF(p, q).normalized().intersected(visible);
     if (caixa.isEmpty())
         return;
-    QPainter &g = pintor();
-    g.setPen(QPen(qcolor(c), 1));
-    g.setBrush(qcolor(c));
-    g.drawRect(caixa);
-    toca(caixa);
+    pinta(caixa, [&](QPainter &g) {
+        g.setPen(QPen(qcolor(c), 1));
+        g.setBrush(qcolor(c));
+        g.drawRect(caixa);
+    });
 }
 
 void Superficie::Circle(double x, double y, double radius, Color c)
@@ -350,11 +316,11 @@ void Superficie::Circle(double x, double y, double radius, Color c)
     // A circle larger than any screen, or wholly outside the picture, draws nothing.
     if (!std::isfinite(r) || r > 1e5 || !caixa.intersects(visible))
         return;
-    QPainter &g = pintor();
-    g.setPen(QPen(qcolor(c), m_drawWidth));
-    g.setBrush(qcolor(m_fill));
-    g.drawEllipse(centre, r, r);
-    toca(caixa);
+    pinta(caixa, [&](QPainter &g) {
+        g.setPen(QPen(qcolor(c), m_drawWidth));
+        g.setBrush(qcolor(m_fill));
+        g.drawEllipse(centre, r, r);
+    });
 }
 
 void Superficie::Print(const std::string &text)
@@ -386,26 +352,25 @@ void Superficie::Print(const std::string &text)
         t.end();
         it = m_textos.insert(clau, img);
     }
-    QPainter &g = pintor();
     const QPointF lloc(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
     // The axes' numbers are printed again at every tick, mostly over themselves: where the
     // text was found whole before, only what has been drawn over it since is looked at.
     const QPoint origen(qRound(lloc.x() * dpr), qRound(lloc.y() * dpr));
     const QRect area(origen, it->size());
-    const Figura f = figura(area, tinta, it->cacheKey());
+    const RegistreCanvis::Figura f = RegistreCanvis::figura(area, tinta, it->cacheKey());
     bool escrit = true;
-    if (const std::optional<std::size_t> des = desDe(f)) {
-        for (std::size_t i = *des; i < m_canvis.size() && escrit; ++i)
-            escrit = jaEscrit(*it, origen, tinta, m_canvis[i]);
+    if (const auto des = m_canvis.desDe(f)) {
+        for (const QRect &canvi : *des)
+            if (!(escrit = jaEscrit(*it, origen, tinta, canvi)))
+                break;
     } else {
         escrit = jaEscrit(*it, origen, tinta, area);
     }
     if (escrit) {
-        sencer(f);
+        m_canvis.sencer(f);
         return;
     }
-    g.drawImage(lloc, *it);
-    toca(QRectF(lloc, it->deviceIndependentSize()));
+    pinta(QRectF(lloc, it->deviceIndependentSize()), [&](QPainter &g) { g.drawImage(lloc, *it); });
 }
 
 void Superficie::paintEvent(QPaintEvent *)

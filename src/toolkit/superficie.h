@@ -3,6 +3,7 @@
 #pragma once
 
 #include "toolkit/llenc.h"
+#include "toolkit/registre_canvis.h"
 
 #include <QHash>
 #include <QImage>
@@ -10,9 +11,6 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <tuple>
-#include <unordered_map>
-#include <vector>
 
 // A rendered text: its ink, the screen's density and the text.
 struct ClauText
@@ -36,7 +34,9 @@ class Superficie : public QWidget, public Llenc
 public:
     // The plot's numbers and labels take the font of the current zoom.
     void actualitzaFont();
-    explicit Superficie(QWidget *parent = nullptr);
+    // `capacitatCanvis`: how many drawings the log of changes holds before it starts again.
+    explicit Superficie(QWidget *parent = nullptr,
+        std::size_t capacitatCanvis = RegistreCanvis::capacitatPerDefecte);
 
     int ampladaMarcFinestra() const override;
     int alcadaMarcFinestra() const override;
@@ -83,6 +83,13 @@ private:
     // The widget's area with the margin within which figures are drawn before being clipped.
     QRectF areaVisible() const;
     bool punt(double x, double y, QPointF &p) const;
+    // Every write to the picture goes through here: `dibuixa` paints with the picture's
+    // painter, and the logical rectangle `r` it touched is logged and shown.
+    template<class F> void pinta(const QRectF &r, F &&dibuixa)
+    {
+        dibuixa(pintor());
+        toca(r);
+    }
     void toca(const QRectF &r);
     // A rectangle of logical pixels as the device pixels it covers, within the picture.
     QRect aDispositiu(const QRectF &r) const;
@@ -90,14 +97,6 @@ private:
     // all have it). Where dev was found whole before, only what has been drawn since is looked at.
     QRect falta(const QRect &dev, QRgb color) const;
     QRect diferents(const QRect &dev, QRgb color) const;
-    // A figure drawn again and again: where, in which colour, and which text (0 for a line).
-    using Figura = std::tuple<int, int, int, int, QRgb, qint64>;
-    static Figura figura(const QRect &r, QRgb color, qint64 text = 0);
-    // Records that the figure stands whole now.
-    void sencer(const Figura &f);
-    // The first drawing since the figure was last found whole, if that is remembered.
-    std::optional<std::size_t> desDe(const Figura &f) const;
-    void oblidaCanvis();
     // Whether every opaque pixel of a rendered text, within dins, already has its colour where
     // it would land.
     bool jaEscrit(const QImage &text, QPoint origen, QRgb color, const QRect &dins) const;
@@ -109,21 +108,7 @@ private:
     QImage m_img;
     mutable QPainter m_pintor;
     QRect m_brut;
-    // The device rectangle of each drawing, in order (m_primerCanvi numbers the first), and for
-    // each horizontal or vertical line or text found whole the number of the next drawing at that
-    // time: the axes and the grid are drawn again at every tick, and only a drawing since can have
-    // spoilt them.
-    std::vector<QRect> m_canvis;
-    quint64 m_primerCanvi = 0;
-    struct HashFigura
-    {
-        size_t operator()(const Figura &f) const
-        {
-            return qHashMulti(0, std::get<0>(f), std::get<1>(f), std::get<2>(f), std::get<3>(f),
-                std::get<4>(f), std::get<5>(f));
-        }
-    };
-    std::unordered_map<Figura, quint64, HashFigura> m_sencers;
+    RegistreCanvis m_canvis;
     bool m_avisPendent = false;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_escalat = false;

@@ -88,6 +88,25 @@ TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
     EXPECT_EQ(w->model.sim.xEix, w->model.sim.xMin + 40);
 }
 
+// The plot's numbers grow with the level: the same number printed at the same place takes about
+// the square of the level in ink.
+TEST_F(Ajudes, ThePlotsNumbersGrowWithTheLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    auto tinta = [this](int nivell) {
+        w->posaZoom(nivell);
+        w->superficie->Cls();
+        w->superficie->setForeColor(colors::negre);
+        w->superficie->setCurrentX(30);
+        w->superficie->setCurrentY(60);
+        w->superficie->Print(" 120 ");
+        return noBlancs(imatge());
+    };
+    const int a100 = tinta(100), a200 = tinta(200);
+    EXPECT_GT(a100, 20);
+    EXPECT_GT(a200, 3 * a100) << a100 << " pixels at 100 %, " << a200 << " at 200 %";
+}
+
 // The keys step through the levels; the level chosen is there at the next start.
 TEST_F(Ajudes, TheLevelStepsAndIsRememberedAcrossRuns)
 {

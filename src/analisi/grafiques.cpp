@@ -101,7 +101,7 @@ GraficaTemps::GraficaTemps(const Context &ctx, int magnitud, QWidget *pare)
 
 bool GraficaTemps::marcaTemps() const
 {
-    return !m_ctx.model.registre.buit() && estatExecucio(m_ctx.c) != EstatExecucio::EnMarxa;
+    return !m_ctx.model.registre.buit() && m_ctx.model.estat != EstatExecucio::EnMarxa;
 }
 
 void GraficaTemps::calculaEscala()

@@ -12,7 +12,7 @@ void cmdComenca_Click(Context &ctx)
 {
     if (!ctx.c.cmdComenca->isEnabled())
         return;
-    posaEstatExecucio(ctx.c, EstatExecucio::EnMarxa);
+    posaEstatExecucio(ctx, EstatExecucio::EnMarxa);
     if (ctx.c.cmdComenca->text() == textComenca) {
         ctx.model.sim.t = 0;
         ctx.llenc.Cls();
@@ -24,14 +24,14 @@ void cmdPausa_Click(Context &ctx)
 {
     if (!ctx.c.cmdPausa->isEnabled())
         return;
-    posaEstatExecucio(ctx.c, EstatExecucio::Pausat);
+    posaEstatExecucio(ctx, EstatExecucio::Pausat);
 }
 
 void cmdPara_Click(Context &ctx)
 {
     if (!ctx.c.cmdPara->isEnabled())
         return;
-    posaEstatExecucio(ctx.c, EstatExecucio::Aturat);
+    posaEstatExecucio(ctx, EstatExecucio::Aturat);
 }
 
 void mnuOCLenta_Click(Context &ctx)

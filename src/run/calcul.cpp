@@ -48,7 +48,7 @@ public:
     void excesMCUA() override
     {
         missatge(missatgeMCUA[m_i - 1]);
-        posaEstatExecucio(m_ctx.c, EstatExecucio::AturatPerComprovacio);
+        posaEstatExecucio(m_ctx, EstatExecucio::AturatPerComprovacio);
     }
 
     void modeLliure() override
@@ -134,7 +134,7 @@ bool Calcula(Context &ctx, int i)
         return true;
     } catch (const ErrorCalcul &) {
         missatge(missatgeError(i));
-        posaEstatExecucio(ctx.c, EstatExecucio::PausatPerError);
+        posaEstatExecucio(ctx, EstatExecucio::PausatPerError);
         return false;
     }
 }

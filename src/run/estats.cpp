@@ -32,8 +32,10 @@ Aspecte aspecte(EstatExecucio e)
 
 } // namespace
 
-void posaEstatExecucio(Controls &c, EstatExecucio e)
+void posaEstatExecucio(Context &ctx, EstatExecucio e)
 {
+    ctx.model.estat = e;
+    Controls &c = ctx.c;
     const Aspecte a = aspecte(e);
     if (a.caption)
         c.cmdComenca->setText(*a.caption);
@@ -61,10 +63,9 @@ std::optional<EstatExecucio> estatExecucio(const Controls &c)
     return comenca ? EstatExecucio::Aturat : EstatExecucio::Pausat;
 }
 
-bool pausat(const Controls &c)
+bool pausat(const Model &m)
 {
-    const std::optional<EstatExecucio> e = estatExecucio(c);
-    return e == EstatExecucio::Pausat || e == EstatExecucio::PausatPerError;
+    return m.estat == EstatExecucio::Pausat || m.estat == EstatExecucio::PausatPerError;
 }
 
 const char *nomEstat(EstatExecucio e)

@@ -10,7 +10,8 @@
 inline const QString textComenca = QStringLiteral("&Comença");
 inline const QString textContinua = QStringLiteral("&Continua");
 
-// The run states, as the run buttons, the start button's caption and the timer show them:
+// The run states (EstatExecucio, kept in the model), as the run buttons, the start button's
+// caption and the timer show them:
 //
 //   state                  caption     Comença  Pausa  Para  timer
 //   Aturat                 &Comença    on       off    off   0
@@ -18,15 +19,16 @@ inline const QString textContinua = QStringLiteral("&Continua");
 //   Pausat                 &Continua   on       off    off   0
 //   AturatPerComprovacio   &Comença    on       off    on    0     (angular speed too high)
 //   PausatPerError         &Continua   on       off    on    0     (a box could not be read)
-enum class EstatExecucio { Aturat, EnMarxa, Pausat, AturatPerComprovacio, PausatPerError };
 
-// Puts the controls into a state: the caption, then the buttons, then the timer.
-void posaEstatExecucio(Controls &c, EstatExecucio e);
+// Puts the program into a state: the model holds it, and the controls show it: the caption,
+// then the buttons, then the timer.
+void posaEstatExecucio(Context &ctx, EstatExecucio e);
 
-// The state the controls show; nothing when they show none of the five.
+// The state the controls show; nothing when they show none of the five. The model's state is
+// the one the program acts on; this reads its view back, for checks.
 std::optional<EstatExecucio> estatExecucio(const Controls &c);
 // Paused by the button or an automatic pause, or by a box the computation could not read.
-bool pausat(const Controls &c);
+bool pausat(const Model &m);
 
 // A name for messages and tests: "stopped", "running", "paused", "stopped by check",
 // "paused by error".

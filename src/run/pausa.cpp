@@ -22,7 +22,7 @@ void arma(Context &ctx, const QString &text, VariablePausa variable)
 void dispara(Context &ctx)
 {
     Controls &c = ctx.c;
-    posaEstatExecucio(c, EstatExecucio::Pausat);
+    posaEstatExecucio(ctx, EstatExecucio::Pausat);
     c.txtPausa->setVisible(false);
     ctx.model.sim.variablePausa = VariablePausa::Res;
 }

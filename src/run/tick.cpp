@@ -18,7 +18,7 @@ namespace {
 
 void acaba(Context &ctx, bool esborra)
 {
-    posaEstatExecucio(ctx.c, EstatExecucio::Aturat);
+    posaEstatExecucio(ctx, EstatExecucio::Aturat);
     if (esborra)
         ctx.llenc.Cls();
 }
@@ -99,7 +99,7 @@ void Timer1_Timer(Context &ctx)
 
 bool passaEndavant(Context &ctx)
 {
-    if (!pausat(ctx.c))
+    if (!pausat(ctx.model))
         return false;
     Timer1_Timer(ctx);
     return true;
@@ -107,7 +107,7 @@ bool passaEndavant(Context &ctx)
 
 bool passaEnrere(Context &ctx)
 {
-    if (!pausat(ctx.c))
+    if (!pausat(ctx.model))
         return false;
     Model &m = ctx.model;
     // The tick being undone leaves the record.

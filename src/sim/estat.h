@@ -56,6 +56,9 @@ struct Simulacio
     VariablePausa variablePausa = VariablePausa::Res;
 };
 
+// The run states; run/estats.h says how the window shows each.
+enum class EstatExecucio { Aturat, EnMarxa, Pausat, AturatPerComprovacio, PausatPerError };
+
 // Everything the main window owns: the globals and the four object records, and the record
 // of the run so far. actual[i] and anterior[i] are used for i = 1 and 2; index 0 is never
 // touched.
@@ -65,6 +68,8 @@ struct Model
     std::array<EstatObjecte, 3> actual {};
     std::array<EstatObjecte, 3> anterior {};
     Registre registre;
+    // Where the run stands: set with its view by posaEstatExecucio, read by whoever acts on it.
+    EstatExecucio estat = EstatExecucio::Aturat;
     // The number of the current tick since the run started: a tick adds one, a step back takes
     // one away, and the record holds the ticks from 0 to this one.
     long long pas = 0;

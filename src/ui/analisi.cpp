@@ -49,7 +49,7 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
         const bool escriptura = caixa && !caixa->isReadOnly();
         if (!escriptura
             && (tecla == nous.mnuAEndavant->shortcut() || tecla == nous.mnuAEnrere->shortcut())
-            && pausat(c)) {
+            && pausat(model)) {
             e->ignore();
             return true;
         }

@@ -106,7 +106,7 @@ void FrmPrincipal::exemple(int n)
         model.sim.t = 0;
     iniciaRegistre(ctx);
     // The run starts as the start button starts it, without touching the button's caption.
-    posaEstatExecucio(c, EstatExecucio::EnMarxa);
+    posaEstatExecucio(ctx, EstatExecucio::EnMarxa);
 }
 
 void FrmPrincipal::mnuExMRU_Click()

@@ -61,7 +61,7 @@ Leccio FrmPrincipal::leccioActual() const
 void FrmPrincipal::aplicaLeccio(const Leccio &l)
 {
     // Whatever was under way ends: the lesson starts from a stopped program.
-    posaEstatExecucio(c, EstatExecucio::Aturat);
+    posaEstatExecucio(ctx, EstatExecucio::Aturat);
     if (l.dosObjectes)
         mnuO2Objectes_Click();
     else
@@ -144,7 +144,7 @@ bool FrmPrincipal::desaLeccio(const QString &cami)
 
 void FrmPrincipal::pausaSiEnMarxa()
 {
-    if (estatExecucio(c) == EstatExecucio::EnMarxa)
+    if (model.estat == EstatExecucio::EnMarxa)
         cmdPausa_Click(ctx);
 }
 

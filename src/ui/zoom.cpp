@@ -58,8 +58,7 @@ void FrmPrincipal::posaZoom(int percent)
     // As a change of the window's size does: the layout again, on a cleared plot; a run under
     // way or paused keeps its picture, drawn again at the new size.
     Form_Resize();
-    const std::optional<EstatExecucio> estat = estatExecucio(c);
-    if (estat == EstatExecucio::EnMarxa || pausat(c))
+    if (model.estat == EstatExecucio::EnMarxa || pausat(model))
         DibuixaEscena(ctx);
 }
 

@@ -17,7 +17,7 @@ void posaEstat(Banc &b, const std::string &estat)
 {
     for (EstatExecucio e : estats)
         if (estat == nomEstat(e))
-            posaEstatExecucio(b.c, e);
+            posaEstatExecucio(b.ctx, e);
     ASSERT_EQ(b.estat(), estat);
 }
 
@@ -27,9 +27,9 @@ TEST(Estat, EachStateReadsBackFromAnyOther)
     for (EstatExecucio des : estats) {
         for (EstatExecucio a : estats) {
             Banc b;
-            posaEstatExecucio(b.c, des);
+            posaEstatExecucio(b.ctx, des);
             const QString caption = b.c.cmdComenca->text();
-            posaEstatExecucio(b.c, a);
+            posaEstatExecucio(b.ctx, a);
             EXPECT_EQ(estatExecucio(b.c), a) << nomEstat(des) << " -> " << nomEstat(a);
             if (a == EstatExecucio::EnMarxa) {
                 EXPECT_EQ(b.c.cmdComenca->text(), caption);
@@ -40,7 +40,7 @@ TEST(Estat, EachStateReadsBackFromAnyOther)
     Banc b;
     b.c.cmdPausa->setEnabled(true);
     EXPECT_EQ(estatExecucio(b.c), std::nullopt);
-    posaEstatExecucio(b.c, EstatExecucio::Aturat);
+    posaEstatExecucio(b.ctx, EstatExecucio::Aturat);
     b.c.cmdComenca->setText(QStringLiteral("Comença"));
     EXPECT_EQ(estatExecucio(b.c), std::nullopt);
 }
@@ -68,12 +68,13 @@ TEST(Estat, EachStateShowsItsButtonsAndTimer)
             Banc b;
             b.c.cmdComenca->setText(QString::fromUtf8(abans));
             b.c.Timer1->setInterval(cas.interval == 0 ? 100 : 0);
-            posaEstatExecucio(b.c, cas.estat);
+            posaEstatExecucio(b.ctx, cas.estat);
             EXPECT_EQ(b.c.cmdComenca->text(), QString::fromUtf8(cas.caption ? cas.caption : abans));
             EXPECT_EQ(b.c.cmdComenca->isEnabled(), cas.comenca);
             EXPECT_EQ(b.c.cmdPausa->isEnabled(), cas.pausa);
             EXPECT_EQ(b.c.cmdPara->isEnabled(), cas.para);
             EXPECT_EQ(b.c.Timer1->Interval(), cas.interval);
+            EXPECT_EQ(b.model.estat, cas.estat) << "the model holds the state it shows";
         }
     }
 }

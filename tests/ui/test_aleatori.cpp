@@ -172,6 +172,8 @@ protected:
         const Simulacio &s = w->model.sim;
         if (estat().empty())
             return QStringLiteral("the controls show no run state");
+        if (estatExecucio(w->c) != w->model.estat)
+            return QStringLiteral("the controls show another state than the model's");
         const double dts[4] = { 0.1, 0.01, -0.1, -0.01 };
         if (std::none_of(std::begin(dts), std::end(dts),
                 [&](double d) { return std::abs(s.dt - d) < 1e-12; }))

@@ -166,8 +166,12 @@ private:
     void connecta();
     void valors(ModeValors mode);
     void opcioDibuix();
-    // Sets up built-in lesson n (0 to 2) and starts it.
-    void exemple(int n);
+    // The steps the built-in lessons share.
+    void posaTracaExemple(bool traca);
+    void posaCentraExemple(bool centra);
+    void posaObjecteExemple(int i, int tipus, const QStringList &textos); // tipus: the list row
+    void posaVectorsExemple(int i, bool posicio, bool velocitat, bool acceleracio);
+    void comencaExemple(bool tempsZero);
     void creaMenusNous(QMenuBar *barra);
     void creaMenuZoom(QMenuBar *barra);
     void pausaSiEnMarxa();

@@ -156,7 +156,10 @@ void GraficaTemps::calculaEscala()
 QPointF GraficaTemps::aPixel(double t, double v) const
 {
     const double w = width() - esquerra - dreta, h = height() - dalt - baix;
-    return { esquerra + (t - m_t0) / (m_t1 - m_t0) * w, dalt + (m_v1 - v) / (m_v1 - m_v0) * h };
+    // In halves: a span from near the lowest double to near the highest still has a size.
+    const double ft = (t / 2 - m_t0 / 2) / (m_t1 / 2 - m_t0 / 2);
+    const double fv = (m_v1 / 2 - v / 2) / (m_v1 / 2 - m_v0 / 2);
+    return { esquerra + ft * w, dalt + fv * h };
 }
 
 void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
@@ -167,14 +170,20 @@ void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
     // Axes with their divisions and numbers.
     const double pasT = pasDivisio(m_t1 - m_t0), pasV = pasDivisio(m_v1 - m_v0);
     for (const double t : divisions(m_t0, m_t1, pasT)) {
-        const int x = qRound(aPixel(t, 0).x());
+        const double px = aPixel(t, 0).x();
+        if (!(px >= area.left() - 1 && px <= area.right() + 1))
+            continue;
+        const int x = qRound(px);
         g.setPen(QColor(220, 220, 220));
         g.drawLine(x, area.top(), x, area.bottom());
         g.setPen(Qt::black);
         text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
     }
     for (const double v : divisions(m_v0, m_v1, pasV)) {
-        const int y = qRound(aPixel(m_t0, v).y());
+        const double py = aPixel(m_t0, v).y();
+        if (!(py >= area.top() - 1 && py <= area.bottom() + 1))
+            continue;
+        const int y = qRound(py);
         g.setPen(QColor(220, 220, 220));
         g.drawLine(area.left(), y, area.right(), y);
         g.setPen(Qt::black);
@@ -272,8 +281,10 @@ void GraficaTemps::paintEvent(QPaintEvent *)
 
     g.setClipping(false);
     if (marcaTemps()) {
-        const double x = std::clamp(
-            aPixel(m_ctx.model.sim.t, 0).x(), double(area.left()), double(area.right()));
+        const double px = aPixel(m_ctx.model.sim.t, 0).x();
+        const double x = std::isfinite(px)
+            ? std::clamp(px, double(area.left()), double(area.right()))
+            : double(area.right());
         g.setPen(QPen(Qt::red, 1, Qt::DashLine));
         g.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }

@@ -287,7 +287,7 @@ void FrmPrincipal::creaMenus()
     c.mnuExMUA = item(exemples, QStringLiteral("MRUA vs Tir Parabòlic"), false);
     c.mnuEMVHS = item(exemples, QStringLiteral("MCU vs MVHS"), false);
 
-    creaMenusNous(barra);
+    creaMenusFitxerAnalisiZoomAjuda(barra);
 
     QMenu *informacio = barra->addMenu(QStringLiteral("In&formació"));
     c.mnuIPrograma = item(informacio, QStringLiteral("Informació d'aquest programa"), false);
@@ -296,7 +296,7 @@ void FrmPrincipal::creaMenus()
 
 // The menus of the features beyond the window's five, between "Exemples" and "Informació".
 // Their access keys (Alt+T) clash with none of the window's.
-void FrmPrincipal::creaMenusNous(QMenuBar *barra)
+void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
 {
     using Handler = void (FrmPrincipal::*)();
     auto item
@@ -307,41 +307,41 @@ void FrmPrincipal::creaMenusNous(QMenuBar *barra)
               return a;
           };
     QMenu *fitxer = barra->addMenu(QStringLiteral("Fi&txer"));
-    nous.mnuFObre = item(fitxer, QStringLiteral("&Obre una lliçó..."), QKeySequence::Open,
+    menus.mnuFObre = item(fitxer, QStringLiteral("&Obre una lliçó..."), QKeySequence::Open,
         &FrmPrincipal::mnuFObre_Click);
-    nous.mnuFDesa = item(fitxer, QStringLiteral("&Desa la lliçó"), QKeySequence::Save,
+    menus.mnuFDesa = item(fitxer, QStringLiteral("&Desa la lliçó"), QKeySequence::Save,
         &FrmPrincipal::mnuFDesa_Click);
-    nous.mnuFDesaCom = item(fitxer, QStringLiteral("Desa la lliçó &com a..."),
+    menus.mnuFDesaCom = item(fitxer, QStringLiteral("Desa la lliçó &com a..."),
         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &FrmPrincipal::mnuFDesaCom_Click);
-    nous.mnuFRecents = fitxer->addMenu(QStringLiteral("Lliçons &recents"));
+    menus.mnuFRecents = fitxer->addMenu(QStringLiteral("Lliçons &recents"));
     actualitzaRecents();
     fitxer->addSeparator();
-    nous.mnuFCsvCatala
+    menus.mnuFCsvCatala
         = item(fitxer, QStringLiteral("&Exporta les dades (CSV per a full de càlcul en català)..."),
             QKeySequence(QStringLiteral("Ctrl+Shift+E")), &FrmPrincipal::mnuFCsvCatala_Click);
-    nous.mnuFCsvSimple
+    menus.mnuFCsvSimple
         = item(fitxer, QStringLiteral("Exporta les dades (CSV amb &punt decimal)..."),
             QKeySequence(QStringLiteral("Ctrl+Shift+D")), &FrmPrincipal::mnuFCsvSimple_Click);
-    nous.mnuFImatge = item(fitxer, QStringLiteral("Desa la gràfica com a &imatge (PNG)..."),
+    menus.mnuFImatge = item(fitxer, QStringLiteral("Desa la gràfica com a &imatge (PNG)..."),
         QKeySequence(QStringLiteral("Ctrl+Shift+I")), &FrmPrincipal::mnuFImatge_Click);
-    nous.mnuFPdf = item(fitxer, QStringLiteral("Desa la gràfica en P&DF..."),
+    menus.mnuFPdf = item(fitxer, QStringLiteral("Desa la gràfica en P&DF..."),
         QKeySequence(QStringLiteral("Ctrl+Shift+P")), &FrmPrincipal::mnuFPdf_Click);
 
     QMenu *analisi = barra->addMenu(QStringLiteral("Anàli&si"));
-    nous.mnuAEndavant = item(analisi, QStringLiteral("&Avança un pas"),
+    menus.mnuAEndavant = item(analisi, QStringLiteral("&Avança un pas"),
         QKeySequence(QStringLiteral("Ctrl+Right")), &FrmPrincipal::mnuAEndavant_Click);
-    nous.mnuAEnrere = item(analisi, QStringLiteral("&Retrocedeix un pas"),
+    menus.mnuAEnrere = item(analisi, QStringLiteral("&Retrocedeix un pas"),
         QKeySequence(QStringLiteral("Ctrl+Left")), &FrmPrincipal::mnuAEnrere_Click);
     analisi->addSeparator();
-    nous.mnuAGrafiques = item(analisi, QStringLiteral("&Gràfiques..."),
+    menus.mnuAGrafiques = item(analisi, QStringLiteral("&Gràfiques..."),
         QKeySequence(QStringLiteral("Ctrl+G")), &FrmPrincipal::mnuAGrafiques_Click);
-    nous.mnuATaula = item(analisi, QStringLiteral("&Taula de dades..."),
+    menus.mnuATaula = item(analisi, QStringLiteral("&Taula de dades..."),
         QKeySequence(QStringLiteral("Ctrl+T")), &FrmPrincipal::mnuATaula_Click);
 
     creaMenuZoom(barra);
 
     QMenu *ajuda = barra->addMenu(QStringLiteral("A&juda"));
-    nous.mnuJAjuda = item(ajuda, QStringLiteral("&Ajuda de Velotrax"), QKeySequence::HelpContents,
+    menus.mnuJAjuda = item(ajuda, QStringLiteral("&Ajuda de Velotrax"), QKeySequence::HelpContents,
         &FrmPrincipal::mnuJAjuda_Click);
 
     // Ctrl+Q ends the program as "Sortir" does, without changing that item.

@@ -18,7 +18,21 @@ enum class ConvencioCsv;
 #include <QPointer>
 
 // The program's working window: the plot surface with the run buttons, the object panels and
-// the readouts on it, and five menus. It owns the whole simulation state.
+// the readouts on it, and its menus. It owns the whole simulation state.
+//
+// Where its parts are:
+//   frm_principal.cpp            creation of the controls and menus, the table that connects the
+//                                five menus of the window to their handlers, window events
+//   panell.cpp                   the movement type lists and the parameter boxes
+//   vistes.cpp                   "Veure", the one- and two-object layouts, the check boxes
+//   opcions.cpp                  "Opcions" and "Pausa quan..."
+//   exemples.cpp                 "Exemples": the three built-in lessons
+//   informacio.cpp               "Informació"
+//   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson
+//   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table), the exports of "Fitxer", the
+//                                stepping keys wherever the focus is
+//   zoom.cpp                     "Zoom"
+//   ajuda.cpp                    "Ajuda"
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT
@@ -28,76 +42,34 @@ public:
     explicit FrmPrincipal(FrmSplash *splash = nullptr);
     ~FrmPrincipal() override;
 
+    // The state, the controls by name and the drawing surface, which the plot, run and
+    // analysis code works on.
     Model model;
     Controls c;
     Superficie *superficie = new Superficie();
     Context ctx { model, c, *superficie };
 
-    // Start-up and window events.
-    void Form_Load();
-    void Form_Activate();
-    void Form_Resize();
-    // Shows the window maximised, with the restored size the window was designed for.
-    void mostraMaximitzada();
-
     // Layouts.
     void unobj();
     void dosobj();
 
-    // The movement type list of object i and what assigning its ListIndex does.
-    void lstTipusMov_Click(int i);
-    // The hint on parameter box k of object i: its tooltip says what to type and in which
-    // unit, and a text the computation could not read marks it, saying why.
-    void validaCaixa(int i, int k);
-    void posaListIndex(int i, int fila);
-    // A check box's Value set from code runs its handler, as a click does.
-    static void posaValor(QCheckBox *caixa, int valor);
-
-    // "Veure" menu.
-    void mnuVPosicio_Click();
+    // Handlers of the window's menus that other code triggers as a user would.
     void mnuVVelocitat_Click();
-    void mnuVAcceleracio_Click();
-    void mnuVNo_Click();
     void mnuComponents_Click();
     void mnuVTraca_Click();
-    void mnuVSortir_Click();
-    // "Opcions" menu.
-    void mnuO1Objecte_Click();
-    void mnuO2Objectes_Click();
     void mnuOCentra_Click();
     void mnuOCLenta_Click();
     void mnuOTInvertit_Click();
-    // "Pausa quan..." menu.
     void mnuPausaTemps_Click();
     void mnuPausaY_Click();
     void mnuPausaX_Click();
     void mnuParaVy_Click();
-    // Check boxes of either object.
-    void chkPosicio_Click(int index);
-    void chkVelocitat_Click(int index);
-    void chkAcceleracio_Click(int index);
-    // "Exemples" menu.
     void mnuExMRU_Click();
     void mnuExMUA_Click();
     void mnuEMVHS_Click();
-    // "Informació" menu.
     void mnuIPrograma_Click();
-    void mnuIEscalaiUnitats_Click();
 
-    // "Fitxer" menu: lesson files.
-    void mnuFObre_Click();
-    void mnuFDesa_Click();
-    void mnuFDesaCom_Click();
-    // "Fitxer" menu: exports.
-    void mnuFCsvCatala_Click();
-    void mnuFCsvSimple_Click();
-    void mnuFImatge_Click();
-    void mnuFPdf_Click();
-    // "Anàlisi" menu: one tick forward or back while paused, the graphs and the table.
-    void mnuAEndavant_Click();
-    void mnuAEnrere_Click();
-    void mnuAGrafiques_Click();
-    void mnuATaula_Click();
+    // The analysis windows, made on first use; none before.
     FinestraGrafiques *grafiques() const { return m_grafiques; }
     FinestraTaula *taula() const { return m_taula; }
     // The set-up a lesson file holds, read from the controls, and applied to them through the
@@ -115,8 +87,9 @@ public:
     // `natiu`: the name as the system's bytes, when it is not valid text.
     void setLeccioInicial(const QString &cami, const QByteArray &natiu = {});
 
-    // The items of the menus that come after "Exemples".
-    struct MenusNous
+    // The items of the menus "Fitxer", "Anàlisi", "Zoom" and "Ajuda", which come after
+    // "Exemples".
+    struct MenusFitxerAnalisiZoomAjuda
     {
         // Fitxer: lessons, then exports.
         QAction *mnuFObre = nullptr, *mnuFDesa = nullptr, *mnuFDesaCom = nullptr;
@@ -130,21 +103,17 @@ public:
         QAction *mnuZAmplia = nullptr, *mnuZRedueix = nullptr, *mnuZNormal = nullptr;
         std::array<QAction *, 5> mnuZNivells {};
         QAction *mnuJAjuda = nullptr;
-    } nous;
+    } menus;
 
-    // "Ajuda" menu: the help window, made on first use.
-    void mnuJAjuda_Click();
+    // The help window, made on first use.
     QWidget *ajuda() const { return m_ajuda; }
 
-    // "Zoom" menu: the windows at 100 % to 200 %, the level kept across runs.
+    // "Zoom": the windows at 100 % to 200 %, the level kept across runs.
     static const std::array<int, 5> nivellsZoom;
     // The level in the user's configuration; 100 when there is none.
     static int zoomDesat();
     int zoom() const;
     void posaZoom(int percent);
-    void mnuZAmplia_Click();
-    void mnuZRedueix_Click();
-    void mnuZNormal_Click();
 
     FrmSplash *splash() const { return m_splash; }
     // The about box while it is open.
@@ -157,6 +126,53 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // Start-up and window events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // Shows the window maximised, with the restored size the window was designed for.
+    void mostraMaximitzada();
+
+    // The movement type list of object i and what assigning its ListIndex does.
+    void lstTipusMov_Click(int i);
+    // The hint on parameter box k of object i: its tooltip says what to type and in which
+    // unit, and a text the computation could not read marks it, saying why.
+    void validaCaixa(int i, int k);
+    void posaListIndex(int i, int fila);
+    // A check box's Value set from code runs its handler, as a click does.
+    static void posaValor(QCheckBox *caixa, int valor);
+
+    // The other handlers of the window's five menus and its check boxes.
+    void mnuVPosicio_Click();
+    void mnuVAcceleracio_Click();
+    void mnuVNo_Click();
+    void mnuVSortir_Click();
+    void mnuO1Objecte_Click();
+    void mnuO2Objectes_Click();
+    void chkPosicio_Click(int index);
+    void chkVelocitat_Click(int index);
+    void chkAcceleracio_Click(int index);
+    void mnuIEscalaiUnitats_Click();
+
+    // "Fitxer": lesson files, then exports.
+    void mnuFObre_Click();
+    void mnuFDesa_Click();
+    void mnuFDesaCom_Click();
+    void mnuFCsvCatala_Click();
+    void mnuFCsvSimple_Click();
+    void mnuFImatge_Click();
+    void mnuFPdf_Click();
+    // "Anàlisi": one tick forward or back while paused, the graphs and the table.
+    void mnuAEndavant_Click();
+    void mnuAEnrere_Click();
+    void mnuAGrafiques_Click();
+    void mnuATaula_Click();
+    // "Zoom" and "Ajuda".
+    void mnuZAmplia_Click();
+    void mnuZRedueix_Click();
+    void mnuZNormal_Click();
+    void mnuJAjuda_Click();
+
     void creaControls();
     void creaBotons();
     void creaPanell(int i);
@@ -172,7 +188,7 @@ private:
     void posaObjecteExemple(int i, int tipus, const QStringList &textos); // tipus: the list row
     void posaVectorsExemple(int i, bool posicio, bool velocitat, bool acceleracio);
     void comencaExemple(bool tempsZero);
-    void creaMenusNous(QMenuBar *barra);
+    void creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra);
     void creaMenuZoom(QMenuBar *barra);
     void pausaSiEnMarxa();
     void recorda(const QString &cami);

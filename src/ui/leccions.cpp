@@ -194,7 +194,7 @@ void FrmPrincipal::recorda(const QString &cami)
 
 void FrmPrincipal::actualitzaRecents()
 {
-    QMenu *menu = nous.mnuFRecents;
+    QMenu *menu = menus.mnuFRecents;
     menu->clear();
     const QStringList recents = leccionsRecents();
     int n = 0;

@@ -39,7 +39,7 @@ void FrmPrincipal::posaZoom(int percent)
     if (std::find(nivellsZoom.begin(), nivellsZoom.end(), percent) == nivellsZoom.end())
         return;
     preferencies().setValue(clauZoom, percent);
-    for (QAction *a : nous.mnuZNivells)
+    for (QAction *a : menus.mnuZNivells)
         a->setChecked(a->data().toInt() == percent);
     if (percent == zoom())
         return;
@@ -84,15 +84,16 @@ void FrmPrincipal::mnuZNormal_Click()
 void FrmPrincipal::creaMenuZoom(QMenuBar *barra)
 {
     QMenu *menu = barra->addMenu(QStringLiteral("&Zoom"));
-    nous.mnuZAmplia = menu->addAction(QStringLiteral("&Amplia"));
-    nous.mnuZAmplia->setShortcuts({ QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+=")) });
-    connect(nous.mnuZAmplia, &QAction::triggered, this, &FrmPrincipal::mnuZAmplia_Click);
-    nous.mnuZRedueix = menu->addAction(QStringLiteral("&Redueix"));
-    nous.mnuZRedueix->setShortcut(QKeySequence::ZoomOut);
-    connect(nous.mnuZRedueix, &QAction::triggered, this, &FrmPrincipal::mnuZRedueix_Click);
-    nous.mnuZNormal = menu->addAction(QStringLiteral("&Mida normal"));
-    nous.mnuZNormal->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
-    connect(nous.mnuZNormal, &QAction::triggered, this, &FrmPrincipal::mnuZNormal_Click);
+    menus.mnuZAmplia = menu->addAction(QStringLiteral("&Amplia"));
+    menus.mnuZAmplia->setShortcuts(
+        { QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+=")) });
+    connect(menus.mnuZAmplia, &QAction::triggered, this, &FrmPrincipal::mnuZAmplia_Click);
+    menus.mnuZRedueix = menu->addAction(QStringLiteral("&Redueix"));
+    menus.mnuZRedueix->setShortcut(QKeySequence::ZoomOut);
+    connect(menus.mnuZRedueix, &QAction::triggered, this, &FrmPrincipal::mnuZRedueix_Click);
+    menus.mnuZNormal = menu->addAction(QStringLiteral("&Mida normal"));
+    menus.mnuZNormal->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    connect(menus.mnuZNormal, &QAction::triggered, this, &FrmPrincipal::mnuZNormal_Click);
     menu->addSeparator();
     auto *grup = new QActionGroup(this);
     for (std::size_t n = 0; n < nivellsZoom.size(); ++n) {
@@ -103,6 +104,6 @@ void FrmPrincipal::creaMenuZoom(QMenuBar *barra)
         a->setData(nivell);
         grup->addAction(a);
         connect(a, &QAction::triggered, this, [this, nivell] { posaZoom(nivell); });
-        nous.mnuZNivells[n] = a;
+        menus.mnuZNivells[n] = a;
     }
 }

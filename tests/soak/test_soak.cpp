@@ -45,8 +45,8 @@ TEST_F(Resistencia, HundredThousandTicksOfALesson)
     ASSERT_TRUE(w->model.sim.components);
     ASSERT_EQ(w->model.sim.modeValors, ModeValors::Posicio);
     // The graphs and the table follow the run all along.
-    w->nous.mnuAGrafiques->trigger();
-    w->nous.mnuATaula->trigger();
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
     ASSERT_TRUE(w->grafiques()->isVisible() && w->taula()->isVisible());
 
     constexpr int bloc = 1000, blocs = 100;

@@ -81,7 +81,7 @@ TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
         EXPECT_GT(w->superficie->aPixel(w->model.sim.xEix, 0).x(),
             w->c.FraParametres[1]->geometry().right());
         w->unobj();
-        EXPECT_EQ(w->nous.mnuZNivells[(nivell - 100) / 25]->isChecked(), true);
+        EXPECT_EQ(w->menus.mnuZNivells[(nivell - 100) / 25]->isChecked(), true);
     }
     w->posaZoom(100);
     EXPECT_EQ(w->c.cmdComenca->geometry(), QRect(32, 8, 73, 33));
@@ -111,22 +111,22 @@ TEST_F(Ajudes, ThePlotsNumbersGrowWithTheLevel)
 TEST_F(Ajudes, TheLevelStepsAndIsRememberedAcrossRuns)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
-    w->nous.mnuZAmplia->trigger();
-    w->nous.mnuZAmplia->trigger();
+    w->menus.mnuZAmplia->trigger();
+    w->menus.mnuZAmplia->trigger();
     EXPECT_EQ(w->zoom(), 150);
-    w->nous.mnuZRedueix->trigger();
+    w->menus.mnuZRedueix->trigger();
     EXPECT_EQ(w->zoom(), 125);
-    w->nous.mnuZAmplia->trigger();
+    w->menus.mnuZAmplia->trigger();
     EXPECT_EQ(FrmPrincipal::zoomDesat(), 150);
     {
         FrmPrincipal altra;
         EXPECT_EQ(altra.zoom(), 150);
         EXPECT_EQ(altra.c.cmdComenca->width(), aPixels(1095, 1.5));
     }
-    w->nous.mnuZNormal->trigger();
+    w->menus.mnuZNormal->trigger();
     EXPECT_EQ(FrmPrincipal::zoomDesat(), 100);
     for (int n = 0; n < 6; ++n)
-        w->nous.mnuZRedueix->trigger();
+        w->menus.mnuZRedueix->trigger();
     EXPECT_EQ(w->zoom(), 100);
 }
 
@@ -192,8 +192,8 @@ TEST_F(Ajudes, ABoxThatCannotBeReadIsMarkedWhileTyping)
 TEST_F(Ajudes, F1OpensTheHelpAndEscClosesIt)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
-    EXPECT_EQ(w->nous.mnuJAjuda->shortcut(), QKeySequence(Qt::Key_F1));
-    w->nous.mnuJAjuda->trigger();
+    EXPECT_EQ(w->menus.mnuJAjuda->shortcut(), QKeySequence(Qt::Key_F1));
+    w->menus.mnuJAjuda->trigger();
     QWidget *ajuda = w->ajuda();
     ASSERT_TRUE(ajuda && ajuda->isVisible());
     auto *pagina = ajuda->findChild<QTextBrowser *>();

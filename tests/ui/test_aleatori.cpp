@@ -66,8 +66,8 @@ protected:
         return { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuComponents, c.mnuVNo,
             c.mnuVTraca, c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOCentra, c.mnuOCLenta,
             c.mnuOTInvertit, c.mnuPausaTemps, c.mnuPausaY, c.mnuPausaX, c.mnuParaVy, c.mnuExMRU,
-            c.mnuExMUA, c.mnuEMVHS, c.mnuIPrograma, c.mnuIEscalaiUnitats, w->nous.mnuAEndavant,
-            w->nous.mnuAEnrere, w->nous.mnuAGrafiques, w->nous.mnuATaula };
+            c.mnuExMUA, c.mnuEMVHS, c.mnuIPrograma, c.mnuIEscalaiUnitats, w->menus.mnuAEndavant,
+            w->menus.mnuAEnrere, w->menus.mnuAGrafiques, w->menus.mnuATaula };
     }
 
     std::vector<QLineEdit *> caixes() const

@@ -67,14 +67,14 @@ TEST_F(Analisi, StepsFromTheMenuWhilePausedOnly)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(5));
-    w->nous.mnuAEndavant->trigger();
+    w->menus.mnuAEndavant->trigger();
     EXPECT_NEAR(w->model.sim.t, 0.5, 1e-12) << "not while running";
     w->c.cmdPausa->click();
-    w->nous.mnuAEndavant->trigger();
-    w->nous.mnuAEndavant->trigger();
+    w->menus.mnuAEndavant->trigger();
+    w->menus.mnuAEndavant->trigger();
     EXPECT_NEAR(w->model.sim.t, 0.7, 1e-12);
     EXPECT_EQ(w->c.txtTemps->text(), QStringLiteral("0,7 s"));
-    w->nous.mnuAEnrere->trigger();
+    w->menus.mnuAEnrere->trigger();
     EXPECT_NEAR(w->model.sim.t, 0.6, 1e-12);
     EXPECT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
 
@@ -94,7 +94,7 @@ TEST_F(Analisi, GraphsDrawTheRecordAndMarkTheTimeWhenPaused)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(20));
-    w->nous.mnuAGrafiques->trigger();
+    w->menus.mnuAGrafiques->trigger();
     FinestraGrafiques *f = w->grafiques();
     ASSERT_TRUE(f && f->isVisible());
     auto proper = [](const QImage &img, QPointF p, QRgb color) {
@@ -144,7 +144,7 @@ TEST_F(Analisi, TheTableHasARowPerTickFromTheStart)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(12));
-    w->nous.mnuATaula->trigger();
+    w->menus.mnuATaula->trigger();
     FinestraTaula *f = w->taula();
     ASSERT_TRUE(f && f->isVisible());
     ModelTaula *m = f->model();
@@ -179,7 +179,7 @@ TEST_F(Analisi, CsvInBothConventionsReadsBackTheSameNumbers)
     for (const ConvencioCsv conv : { ConvencioCsv::Catalana, ConvencioCsv::Simple }) {
         const bool catala = conv == ConvencioCsv::Catalana;
         resposta = dir.filePath(catala ? QStringLiteral("ca.csv") : QStringLiteral("simple.csv"));
-        (catala ? w->nous.mnuFCsvCatala : w->nous.mnuFCsvSimple)->trigger();
+        (catala ? w->menus.mnuFCsvCatala : w->menus.mnuFCsvSimple)->trigger();
         QByteArray dades = contingut(resposta);
         ASSERT_FALSE(dades.isEmpty());
         EXPECT_EQ(dades.startsWith("\xEF\xBB\xBF"), catala);
@@ -222,7 +222,7 @@ TEST_F(Analisi, AFailedExportSaysWhyAndLeavesNoFile)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(3));
-    for (QAction *a : { w->nous.mnuFCsvCatala, w->nous.mnuFImatge, w->nous.mnuFPdf }) {
+    for (QAction *a : { w->menus.mnuFCsvCatala, w->menus.mnuFImatge, w->menus.mnuFPdf }) {
         missatges.clear();
         resposta = dir.filePath(QStringLiteral("no/hi/es/fitxer"));
         a->trigger();
@@ -240,14 +240,14 @@ TEST_F(Analisi, ThePictureIsTheSurfacePixelForPixel)
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(6));
     resposta = dir.filePath(QStringLiteral("grafica.png"));
-    w->nous.mnuFImatge->trigger();
+    w->menus.mnuFImatge->trigger();
     const QImage llegida = QImage::fromData(contingut(resposta), "PNG");
     ASSERT_FALSE(llegida.isNull());
     EXPECT_EQ(llegida.size(), w->superficie->imatge().size());
     EXPECT_EQ(diferents(llegida.convertToFormat(QImage::Format_RGB32), w->superficie->imatge()), 0);
 
     resposta = dir.filePath(QStringLiteral("full.pdf"));
-    w->nous.mnuFPdf->trigger();
+    w->menus.mnuFPdf->trigger();
     const QByteArray pdf = contingut(resposta);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_GT(pdf.size(), 2000);
@@ -309,13 +309,13 @@ TEST_F(Analisi, SteppingKeysWorkWhereverTheFocusIsWhilePaused)
     t = w->model.sim.t;
     passos("after an automatic pause");
 
-    for (QAction *finestra : { w->nous.mnuAGrafiques, w->nous.mnuATaula }) {
+    for (QAction *finestra : { w->menus.mnuAGrafiques, w->menus.mnuATaula }) {
         finestra->trigger();
-        QWidget *f = finestra == w->nous.mnuAGrafiques ? static_cast<QWidget *>(w->grafiques())
-                                                       : w->taula();
+        QWidget *f = finestra == w->menus.mnuAGrafiques ? static_cast<QWidget *>(w->grafiques())
+                                                        : w->taula();
         QApplication::setActiveWindow(f);
         ASSERT_EQ(QApplication::activeWindow(), f);
-        passos(finestra == w->nous.mnuAGrafiques ? "graphs" : "table");
+        passos(finestra == w->menus.mnuAGrafiques ? "graphs" : "table");
         f->close();
     }
 }
@@ -329,7 +329,7 @@ TEST_F(Analisi, TheTableShowsTheStepOfSlowMotion)
     ASSERT_NEAR(w->model.sim.dt, 0.01, 1e-15);
     ASSERT_NO_FATAL_FAILURE(corre(15));
     EXPECT_EQ(w->c.txtTemps->text(), QStringLiteral("0,1 s")) << "the readout as ever";
-    w->nous.mnuATaula->trigger();
+    w->menus.mnuATaula->trigger();
     ModelTaula *m = w->taula()->model();
     ASSERT_EQ(m->rowCount(), 16);
     for (int fila = 0; fila < 16; ++fila) {
@@ -391,7 +391,7 @@ TEST_F(Analisi, GraphsShowBothCurvesTheRightWayUp)
     for (int k = 0; k < 30; ++k)
         tick();
     w->c.cmdPausa->click();
-    w->nous.mnuAGrafiques->trigger();
+    w->menus.mnuAGrafiques->trigger();
     const QImage img = w->grafiques()->grafica(0)->grab().toImage();
     // Inside the frame (the axes' numbers and the legend lie outside it).
     const QRect dins(62, 28, img.width() - 80, img.height() - 66);
@@ -422,7 +422,7 @@ TEST_F(Analisi, GraphsShowBothCurvesTheRightWayUp)
 TEST_F(Analisi, GraphsWithHugeValuesAreDrawn)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
-    w->nous.mnuAGrafiques->trigger();
+    w->menus.mnuAGrafiques->trigger();
     struct
     {
         const char *vx1, *vx2;
@@ -504,8 +504,11 @@ TEST_F(Analisi, AStepBackAndAZoomDrawWhatAPlainRunDraws)
         SCOPED_TRACE(n);
         for (const bool traca : { true, false }) {
             SCOPED_TRACE(traca);
-            auto prepara = [&](FrmPrincipal &f, int k) {
-                (f.*exemples[n])();
+            // The handler by value: the sanitizer misreads an index into an array of member
+            // pointers taken inside a lambda.
+            const auto exemple = exemples[n];
+            auto prepara = [&, exemple](FrmPrincipal &f, int k) {
+                (f.*exemple)();
                 if (f.model.sim.traca != traca)
                     f.mnuVTraca_Click();
                 for (int q = 0; q < k; ++q)
@@ -526,7 +529,7 @@ TEST_F(Analisi, AStepBackAndAZoomDrawWhatAPlainRunDraws)
                     const EstatObjecte &e = enrere->model.actual[i];
                     desfets.push_back((enrere->superficie->aPixel(e.x, e.y) * dpr).toPoint());
                 }
-                enrere->nous.mnuAEnrere->trigger();
+                enrere->menus.mnuAEnrere->trigger();
             }
             ASSERT_NEAR(enrere->model.sim.t, plana->model.sim.t, 1e-9);
             compara(plana->superficie->imatge(), enrere->superficie->imatge(), desfets);

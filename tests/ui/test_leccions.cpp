@@ -251,13 +251,13 @@ TEST_F(Leccions, TheMenuPausesSavesOpensAndRemembers)
     w->c.cmdComenca->click();
     tick();
     respostaDialeg = dir.filePath(QStringLiteral("menu.vtx"));
-    w->nous.mnuFDesaCom->trigger();
+    w->menus.mnuFDesaCom->trigger();
     EXPECT_EQ(estatExecucio(w->c), EstatExecucio::Pausat);
     EXPECT_EQ(titolsDialegs, QStringList { QStringLiteral("Desa la lliçó") });
     EXPECT_EQ(llegeixLeccio(contingut(respostaDialeg)).index(), 0u);
 
     w->c.txtDades[2]->setText(QStringLiteral("7"));
-    w->nous.mnuFDesa->trigger();
+    w->menus.mnuFDesa->trigger();
     EXPECT_EQ(titolsDialegs.size(), 1) << "no dialog for a lesson that has a file";
     const auto desada = llegeixLeccio(contingut(respostaDialeg));
     ASSERT_EQ(desada.index(), 0u);
@@ -266,13 +266,13 @@ TEST_F(Leccions, TheMenuPausesSavesOpensAndRemembers)
 
     w->c.txtDades[2]->setText(QStringLiteral("1"));
     ASSERT_FALSE(w->model.registre.buit());
-    w->nous.mnuFObre->trigger();
+    w->menus.mnuFObre->trigger();
     EXPECT_EQ(w->c.txtDades[2]->text(), QStringLiteral("7"));
     EXPECT_TRUE(w->model.registre.buit()) << "the old run's data go with it";
     EXPECT_EQ(titolsDialegs.last(), QStringLiteral("Obre una lliçó"));
     // The recent lessons are in the menu of a window made later.
     FrmPrincipal altra;
-    const QList<QAction *> recents = altra.nous.mnuFRecents->actions();
+    const QList<QAction *> recents = altra.menus.mnuFRecents->actions();
     ASSERT_FALSE(recents.isEmpty());
     EXPECT_EQ(recents[0]->toolTip(),
         QDir::toNativeSeparators(QFileInfo(respostaDialeg).absoluteFilePath()));
@@ -318,7 +318,7 @@ TEST_F(Leccions, ANameThatIsNotTextOpensFromTheCommandLine)
     EXPECT_TRUE(missatges.isEmpty()) << missatges.join(u'|').toStdString();
     respostaDialeg.clear();
     titolsDialegs.clear();
-    w->nous.mnuFDesa->trigger();
+    w->menus.mnuFDesa->trigger();
     EXPECT_EQ(titolsDialegs.size(), 1) << "asks where";
 }
 

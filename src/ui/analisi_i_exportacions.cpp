@@ -35,8 +35,8 @@ void desaExportacio(const QString &cami, const QByteArray &dades, const QString 
 
 void FrmPrincipal::comparteixTecles(QWidget *finestra)
 {
-    finestra->addActions({ nous.mnuAEndavant, nous.mnuAEnrere, nous.mnuAGrafiques, nous.mnuATaula,
-        nous.mnuZAmplia, nous.mnuZRedueix, nous.mnuZNormal });
+    finestra->addActions({ menus.mnuAEndavant, menus.mnuAEnrere, menus.mnuAGrafiques,
+        menus.mnuATaula, menus.mnuZAmplia, menus.mnuZRedueix, menus.mnuZNormal });
 }
 
 bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
@@ -48,7 +48,7 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
         const auto *caixa = qobject_cast<QLineEdit *>(o);
         const bool escriptura = caixa && !caixa->isReadOnly();
         if (!escriptura
-            && (tecla == nous.mnuAEndavant->shortcut() || tecla == nous.mnuAEnrere->shortcut())
+            && (tecla == menus.mnuAEndavant->shortcut() || tecla == menus.mnuAEnrere->shortcut())
             && pausat(model)) {
             e->ignore();
             return true;

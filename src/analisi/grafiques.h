@@ -48,8 +48,8 @@ private:
     QPixmap m_fons;
 };
 
-// The window of the six graphs. It follows the run: it looks at the record at the pace of the
-// ticks and draws again only when something has changed. Esc closes it.
+// The window of the six graphs. It follows the run: while shown it looks at the record ten
+// times a second and draws again only when something has changed. Esc closes it.
 class FinestraGrafiques : public FinestraAuxiliar
 {
 public:

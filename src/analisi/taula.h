@@ -35,8 +35,8 @@ private:
     int m_objectes = 1;
 };
 
-// The window of the table. It follows the run at the pace of the ticks, keeping the newest
-// row in sight while the user has not scrolled away from it. Esc closes it.
+// The window of the table. While shown it looks at the record ten times a second, keeping the
+// newest row in sight while the user has not scrolled away from it. Esc closes it.
 class FinestraTaula : public FinestraAuxiliar
 {
 public:

@@ -9,7 +9,7 @@
 void mostraAlDavant(QWidget *w);
 
 // A window beside the main one (graphs, table, help): Esc closes it, and while it is shown it
-// can look again at what it shows at the pace of the ticks, through actualitza().
+// can look again at what it shows ten times a second, through actualitza().
 class FinestraAuxiliar : public QWidget
 {
 public:

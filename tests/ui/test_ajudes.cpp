@@ -28,7 +28,7 @@ int aPixels(int twips, double z)
 }
 
 // Every control is laid out from its twips times the level, its font grown by the level, and
-// the plot's left edge follows the panel; 100 % is the design exactly.
+// the plot's left edge follows the panel; 100 % is the design.
 TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());

@@ -165,24 +165,21 @@ else
   fail "usr/share/applications/$app.desktop is missing"
 fi
 
-icons=$root/usr/share/icons/hicolor
-svg=$icons/scalable/apps/$app.svg
-if [ -f "$svg" ]; then
-  info=$(file -b "$svg")
-  check "usr/share/icons/hicolor/scalable/apps/$app.svg is an SVG image ($info)" \
-    grep -q '^SVG Scalable Vector Graphics image' <<<"$info"
-else
-  fail "usr/share/icons/hicolor/scalable/apps/$app.svg is missing"
-fi
-for s in "${sizes[@]}"; do
-  png=$icons/${s}x${s}/apps/$app.png
-  if [ -f "$png" ]; then
-    info=$(file -b "$png")
-    check "usr/share/icons/hicolor/${s}x${s}/apps/$app.png is a $s x $s PNG ($info)" \
-      grep -q "^PNG image data, $s x $s," <<<"$info"
+# An icon of the package: there, and of the kind `file` names with the pattern.
+icona() {
+  local cami=$1 que=$2 patro=$3
+  if [ -f "$root/$cami" ]; then
+    info=$(file -b "$root/$cami")
+    check "$cami is $que ($info)" grep -q "$patro" <<<"$info"
   else
-    fail "usr/share/icons/hicolor/${s}x${s}/apps/$app.png is missing"
+    fail "$cami is missing"
   fi
+}
+icona "usr/share/icons/hicolor/scalable/apps/$app.svg" "an SVG image" \
+  '^SVG Scalable Vector Graphics image'
+for s in "${sizes[@]}"; do
+  icona "usr/share/icons/hicolor/${s}x${s}/apps/$app.png" "a $s x $s PNG" \
+    "^PNG image data, $s x $s,"
 done
 
 metainfo=$root/usr/share/metainfo/$app.metainfo.xml

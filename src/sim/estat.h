@@ -9,7 +9,8 @@
 #include <limits>
 #include <string>
 
-// Barb end points of one vector's arrowhead: barb a is (xa, ya), barb b is (xb, yb).
+// Barb end points of one vector's arrowhead: barb a is (xa, ya), barb b is (xb, yb), in m (the
+// plot's world units: a vector is drawn at 1 m per m/s and per m/s²).
 struct Fletxa
 {
     double xa = 0, xb = 0, ya = 0, yb = 0;
@@ -19,12 +20,12 @@ struct Fletxa
 // Kinematic state of one object: 18 doubles.
 struct EstatObjecte
 {
-    double x = 0, y = 0;
-    double vx = 0, vy = 0;
-    double ax = 0, ay = 0;
-    Fletxa fletxaPos; // absolute points of the plane
-    Fletxa fletxaVel; // relative to (x, y)
-    Fletxa fletxaAcc; // relative to (x, y)
+    double x = 0, y = 0; // position, m (y grows upwards)
+    double vx = 0, vy = 0; // velocity, m/s
+    double ax = 0, ay = 0; // acceleration, m/s²
+    Fletxa fletxaPos; // arrowhead of the position vector: absolute points of the plane
+    Fletxa fletxaVel; // arrowhead of the velocity vector: relative to (x, y)
+    Fletxa fletxaAcc; // arrowhead of the acceleration vector: relative to (x, y)
     bool operator==(const EstatObjecte &) const = default;
 };
 
@@ -38,21 +39,24 @@ enum class VariablePausa { Res, Temps, X, Y, Vy };
 // precision on purpose: the out-of-view test and the pause window depend on that rounding.
 struct Simulacio
 {
-    double pi = 0;
-    double t = 0;
-    double dt = 0;
-    std::array<double, 3> xRatoli {}; // index 1 and 2: objects 1 and 2
+    double pi = 0; // π, computed at start-up
+    double t = 0; // simulated time, s
+    double dt = 0; // time step of a tick, s: 0,1, a tenth of it in slow motion, negative reversed
+    // The pointer's last place over the plot for each object in free motion, m; index 1 and 2:
+    // objects 1 and 2.
+    std::array<double, 3> xRatoli {};
     std::array<double, 3> yRatoli {};
-    float xMax = 0, xMin = 0, yMax = 0, yMin = 0;
-    float xEix = 0;
-    bool dosObjectes = false;
-    bool traca = false;
-    bool centra = false;
-    bool components = false;
-    ModeValors modeValors = ModeValors::Cap;
-    // The windows' zoom: the panel, and with it the plot's left edge, grows by it.
+    float xMax = 0, xMin = 0, yMax = 0, yMin = 0; // the plot's world edges, m
+    float xEix = 0; // where the plot's axes and grid start on the left, m
+    bool dosObjectes = false; // two objects shown, or one
+    bool traca = false; // "Traça": the markers of past ticks stay
+    bool centra = false; // "Centra eixos"
+    bool components = false; // "Components": each vector's horizontal and vertical parts drawn
+    ModeValors modeValors = ModeValors::Cap; // which vector the readouts show
+    // The windows' zoom, as a factor (1 is 100 %): the panel, and with it the plot's left edge,
+    // grows by it.
     double zoom = 1;
-    float valorPausa = 0;
+    float valorPausa = 0; // the automatic pause's value, in the unit of its variable
     VariablePausa variablePausa = VariablePausa::Res;
 };
 

@@ -21,11 +21,12 @@ void FrmPrincipal::posaCentraExemple(bool centra)
     c.mnuOCentra->setChecked(centra);
 }
 
-void FrmPrincipal::posaObjecteExemple(int i, int tipus, const QStringList &textos)
+void FrmPrincipal::posaObjecteExemple(int i, int tipus, std::initializer_list<const char *> textos)
 {
     posaListIndex(i, tipus);
-    for (int k = 0; k < textos.size(); ++k)
-        c.txtDades[k + 10 * i]->setText(textos[k]);
+    int k = 0;
+    for (const char *text : textos)
+        c.txtDades[k++ + 10 * i]->setText(QString::fromUtf8(text));
 }
 
 void FrmPrincipal::posaVectorsExemple(int i, bool posicio, bool velocitat, bool acceleracio)
@@ -52,8 +53,7 @@ void FrmPrincipal::mnuExMRU_Click()
     unobj();
     missatge(QStringLiteral("un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça amb "
                             "Moviment Rectilini Uniforme cap a la dreta a 5 m/s)"));
-    posaObjecteExemple(
-        0, MRU, { QStringLiteral("-20"), QStringLiteral("12"), QStringLiteral("5") });
+    posaObjecteExemple(0, MRU, { "-20", "12", "5" });
     valors(ModeValors::Posicio);
     comencaExemple(true);
 }
@@ -66,14 +66,10 @@ void FrmPrincipal::mnuExMUA_Click()
     posaCentraExemple(false);
     dosobj();
     superficie->Cls();
-    posaObjecteExemple(0, MUA,
-        { QStringLiteral("0"), QStringLiteral("80"), QStringLiteral("30"), QStringLiteral("0"),
-            QStringLiteral("0"), QStringLiteral("-9,8") });
+    posaObjecteExemple(0, MUA, { "0", "80", "30", "0", "0", "-9,8" });
     posaVectorsExemple(0, false, false, true);
     valors(ModeValors::Velocitat);
-    posaObjecteExemple(1, MUA,
-        { QStringLiteral("0"), QStringLiteral("80"), QStringLiteral("0"), QStringLiteral("0"),
-            QStringLiteral("0"), QStringLiteral("-9,8") });
+    posaObjecteExemple(1, MUA, { "0", "80", "0", "0", "0", "-9,8" });
     posaVectorsExemple(1, false, false, true);
     missatge(QStringList { QStringLiteral("L'objecte 2 (Magenta) estava inicialment en repòs i cau "
                                           "amb a=9,8 m/s2 cap a baix"),
@@ -91,14 +87,10 @@ void FrmPrincipal::mnuEMVHS_Click()
     posaTracaExemple(false);
     posaCentraExemple(true);
     dosobj();
-    posaObjecteExemple(0, MCU,
-        { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("0,5"),
-            QStringLiteral("0"), QString() });
+    posaObjecteExemple(0, MCU, { "0", "0", "50", "0,5", "0", "" });
     posaVectorsExemple(0, true, true, false);
     valors(ModeValors::Posicio);
-    posaObjecteExemple(1, MVHS,
-        { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("0"),
-            QStringLiteral("0,5"), QStringLiteral("0") });
+    posaObjecteExemple(1, MVHS, { "0", "0", "50", "0", "0,5", "0" });
     posaVectorsExemple(1, true, true, false);
     superficie->Cls();
     missatge(QStringList { QStringLiteral("L'objecte 1 (negre) descriu un MCU de radi 50 m i "

@@ -17,6 +17,10 @@ enum class ConvencioCsv;
 #include <QMainWindow>
 #include <QPointer>
 
+// The text parameter box k of object index i takes when movement type `tipus` (a list row) is
+// chosen.
+QString valorPerDefecte(int tipus, int k, int i);
+
 // The program's working window: the plot surface with the run buttons, the object panels and
 // the readouts on it, and its menus. It owns the whole simulation state.
 //
@@ -185,7 +189,7 @@ private:
     // The steps the built-in lessons share.
     void posaTracaExemple(bool traca);
     void posaCentraExemple(bool centra);
-    void posaObjecteExemple(int i, int tipus, const QStringList &textos); // tipus: the list row
+    void posaObjecteExemple(int i, int tipus, std::initializer_list<const char *> textos);
     void posaVectorsExemple(int i, bool posicio, bool velocitat, bool acceleracio);
     void comencaExemple(bool tempsZero);
     void creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra);

@@ -3,6 +3,7 @@
 #include "ui/frm_principal.h"
 
 #include "sim/lleis.h"
+#include "sim/parametres.h"
 #include "toolkit/numeros.h"
 #include "ui/disseny.h"
 
@@ -17,64 +18,45 @@ struct Valor
     int perObjecte = 0;
 };
 
-struct Tipus
+// The defaults of each movement type, in the order they are written.
+const std::initializer_list<Valor> valorsPerDefecte[6] = {
+    { { 1, nullptr, 5, 20 }, { 2, u"5" }, { 4, u"" }, { 5, u"" } },
+    { { 1, nullptr, 5, 20 }, { 4, u"1" } },
+    { { 0, u"20" }, { 5, u"" }, { 2, nullptr, 30, 10 }, { 3, u"0,2" } },
+    { { 0, u"20" }, { 2, nullptr, 15, 10 }, { 5, u"0,05" } },
+    { { 0, u"20" }, { 2, u"30" }, { 1, nullptr, 35, 20 }, { 4, u"0,8" } },
+    { { 0, u"" }, { 1, u"" }, { 2, u"" }, { 3, u"" }, { 4, u"" }, { 5, u"" } },
+};
+
+QString textValor(const Valor &v, int i)
 {
-    const char16_t *captions[6];
-    std::initializer_list<Valor> valors;
-};
-
-// Captions and defaults of each movement type, in the order they are written. Greek letters
-// are written as such in the normal font.
-const Tipus tipus[6] = {
-    { { u"Xo", u"Yo", u"Vx", u"Vy", u"", u"" },
-        { { 1, nullptr, 5, 20 }, { 2, u"5" }, { 4, u"" }, { 5, u"" } } },
-    { { u"Xo", u"Yo", u"Vxo", u"Vyo", u"Axo", u"Ayo" }, { { 1, nullptr, 5, 20 }, { 4, u"1" } } },
-    { { u"x centre", u"y centre", u"radi", u"ω", u"ϕ(0)", u"" },
-        { { 0, u"20" }, { 5, u"" }, { 2, nullptr, 30, 10 }, { 3, u"0,2" } } },
-    { { u"x centre", u"y centre", u"radi", u"ω(0)", u"ϕ(0)", u"acc.angular" },
-        { { 0, u"20" }, { 2, nullptr, 15, 10 }, { 5, u"0,05" } } },
-    { { u"x centre", u"y centre", u"Amplit.x", u"Amplit.y", u"pulsació", u"fase_inicial" },
-        { { 0, u"20" }, { 2, u"30" }, { 1, nullptr, 35, 20 }, { 4, u"0,8" } } },
-    { { u"", u"", u"", u"", u"", u"" },
-        { { 0, u"" }, { 1, u"" }, { 2, u"" }, { 3, u"" }, { 4, u"" }, { 5, u"" } } },
-};
-
-// What each box holds under each movement type, and its unit; nullptr where the type does not
-// read the box.
-const char16_t *const ajudes[6][6] = {
-    { u"posició inicial horitzontal, en m", u"posició inicial vertical, en m",
-        u"velocitat horitzontal (constant), en m/s", u"velocitat vertical (constant), en m/s",
-        nullptr, nullptr },
-    { u"posició inicial horitzontal, en m", u"posició inicial vertical, en m",
-        u"velocitat inicial horitzontal, en m/s", u"velocitat inicial vertical, en m/s",
-        u"acceleració horitzontal (constant), en m/s²",
-        u"acceleració vertical (constant), en m/s²; la gravetat és -9,8" },
-    { u"coordenada x del centre de la circumferència, en m",
-        u"coordenada y del centre de la circumferència, en m", u"radi de la circumferència, en m",
-        u"velocitat angular, en rad/s (com a molt 15 rad/s)",
-        u"fase inicial: angle de la posició a t = 0 s, en rad", nullptr },
-    { u"coordenada x del centre de la circumferència, en m",
-        u"coordenada y del centre de la circumferència, en m", u"radi de la circumferència, en m",
-        u"velocitat angular inicial, en rad/s",
-        u"fase inicial: angle de la posició a t = 0 s, en rad", u"acceleració angular, en rad/s²" },
-    { u"coordenada x del centre de l'oscil·lació, en m",
-        u"coordenada y del centre de l'oscil·lació, en m", u"amplitud horitzontal, en m",
-        u"amplitud vertical, en m", u"pulsació (freqüència angular), en rad/s",
-        u"fase inicial, en rad" },
-    { nullptr, nullptr, nullptr, nullptr, nullptr, nullptr },
-};
+    return v.text ? QString::fromUtf16(v.text) : QString::number(v.base + v.perObjecte * i);
+}
 
 } // namespace
+
+QString valorPerDefecte(int tipus, int k, int i)
+{
+    QString text = QStringLiteral("0");
+    for (const Valor &v : valorsPerDefecte[tipus])
+        if (v.slot == k)
+            text = textValor(v, i);
+    return text;
+}
 
 void FrmPrincipal::validaCaixa(int i, int k)
 {
     QLineEdit *caixa = c.txtDades[k + 10 * i];
     const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
-    const char16_t *ajuda = tipusMov ? ajudes[*tipusMov][k] : nullptr;
-    QString consell = ajuda ? QString::fromUtf16(ajuda)
-                            : QStringLiteral("Aquest tipus de moviment no fa servir aquest quadre");
+    const SlotParametre *slot = tipusMov ? &slotsParametres[*tipusMov][k] : nullptr;
+    const bool llegeix = slot && slot->descripcio;
+    QString consell = llegeix
+        ? QStringLiteral("%1, en %2%3")
+              .arg(QString::fromUtf16(slot->descripcio), QString::fromUtf16(slot->unitat),
+                  QString::fromUtf16(slot->nota))
+        : QStringLiteral("Aquest tipus de moviment no fa servir aquest quadre");
     // Only a box the computation will read can stop it.
-    const bool dolent = ajuda && !convertNombre(caixa->text());
+    const bool dolent = llegeix && !convertNombre(caixa->text());
     if (dolent) {
         consell += u'\n';
         consell += caixa->text().trimmed().isEmpty()
@@ -102,14 +84,10 @@ void FrmPrincipal::lstTipusMov_Click(int i)
     const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
     if (!tipusMov)
         return;
-    const Tipus &t = tipus[*tipusMov];
     for (int k = 0; k < 6; ++k)
-        c.lblParam[k + 10 * i]->setText(QString::fromUtf16(t.captions[k]));
-    for (const Valor &v : t.valors) {
-        const QString text
-            = v.text ? QString::fromUtf16(v.text) : QString::number(v.base + v.perObjecte * i);
-        c.txtDades[v.slot + 10 * i]->setText(text);
-    }
+        c.lblParam[k + 10 * i]->setText(QString::fromUtf16(slotsParametres[*tipusMov][k].etiqueta));
+    for (const Valor &v : valorsPerDefecte[*tipusMov])
+        c.txtDades[v.slot + 10 * i]->setText(textValor(v, i));
     for (int k = 0; k < 6; ++k)
         validaCaixa(i, k);
 }

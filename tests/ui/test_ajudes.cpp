@@ -6,6 +6,7 @@
 
 #include "ui/disseny.h"
 
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <cmath>
 
@@ -204,6 +205,49 @@ TEST_F(Ajudes, F1OpensTheHelpAndEscClosesIt)
         EXPECT_TRUE(text.contains(QString::fromUtf8(paraula))) << paraula;
     QTest::keyClick(ajuda, Qt::Key_Escape);
     EXPECT_FALSE(ajuda->isVisible());
+}
+
+// The help's tables of the boxes and the panel say the same of each box: its caption, what it
+// is, its unit and the default the panel writes into it.
+TEST_F(Ajudes, TheHelpAndThePanelDescribeEachBoxAlike)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->menus.mnuJAjuda->trigger();
+    auto *pagina = w->ajuda()->findChild<QTextBrowser *>();
+    ASSERT_TRUE(pagina);
+    const QString text = pagina->toPlainText();
+    w->dosobj();
+    for (int tipus = 0; tipus < 5; ++tipus) {
+        w->c.lstTipusMov[0]->setCurrentRow(tipus);
+        w->c.lstTipusMov[1]->setCurrentRow(tipus);
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(tipus * 10 + k);
+            const QString etiqueta = w->c.lblParam[k]->text();
+            const QString consell = w->c.txtDades[k]->toolTip().section(u'\n', 0, 0);
+            if (etiqueta.isEmpty())
+                continue;
+            // "posició inicial horitzontal, en m" in the tooltip; in the help's row the caption,
+            // the same words, the unit and both objects' defaults.
+            const QString descripcio = consell.section(QStringLiteral(", en "), 0, 0);
+            const QString unitat = consell.section(QStringLiteral(", en "), 1)
+                                       .section(QRegularExpression(QStringLiteral("[ ;]")), 0, 0);
+            // The help's row, one cell a line: number, caption, "what it is, symbol", unit,
+            // defaults.
+            const QString fila
+                = QStringLiteral("\n%1\n%2\n%3, ").arg(k + 1).arg(etiqueta, descripcio);
+            // Within the type's own section ("MCU: moviment circular uniforme").
+            const QString seccio
+                = QStringLiteral("\n%1: ").arg(w->c.lstTipusMov[0]->item(tipus)->text());
+            const qsizetype on = text.indexOf(fila, text.indexOf(seccio));
+            ASSERT_GE(on, 0) << fila.toStdString();
+            const QStringList cel = text.mid(on + fila.size(), 200).split(u'\n');
+            ASSERT_GE(cel.size(), 3);
+            EXPECT_EQ(cel[1], unitat);
+            EXPECT_EQ(cel[2],
+                QStringLiteral("%1 / %2").arg(
+                    w->c.txtDades[k]->text(), w->c.txtDades[10 + k]->text()));
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,28 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The plot's designed margin left of the axes: 40 m with one object, 70 m with two.
+double margeDisseny(const Simulacio &s)
+{
+    return s.dosObjectes ? 70 : 40;
+}
+
+} // namespace
+
+double desplacamentZoom(const Context &ctx)
+{
+    const Simulacio &s = ctx.model.sim;
+    if (s.vorePanell <= 0)
+        return 0;
+    const double pixelsPerMetre = ctx.llenc.alcadaMarcFinestra() / double(s.yMax - s.yMin);
+    if (!(pixelsPerMetre > 0))
+        return 0;
+    const double marge = margeDisseny(s);
+    return std::max(0.0, std::ceil((s.vorePanell + 10) / pixelsPerMetre / 10) * 10 - marge);
+}
+
 void AjustaEscala(Context &ctx)
 {
     Simulacio &s = ctx.model.sim;
@@ -29,24 +51,18 @@ void AjustaEscala(Context &ctx)
             s.xMax = aSimple(w * 140 / h - 130);
         }
     }
+    // A zoomed panel wider than the margin: the world moves left under it, so that the axes
+    // start where they start at 100 % and the plot ends that much sooner on the right.
+    if (const double d = desplacamentZoom(ctx); d > 0) {
+        s.xMin = aSimple(s.xMin - d);
+        s.xMax = aSimple(s.xMax - d);
+    }
     ctx.llenc.Scale(s.xMin, s.yMax, s.xMax, s.yMin);
 }
 
 double margeEsquerre(const Context &ctx)
 {
-    const Simulacio &s = ctx.model.sim;
-    const double marge = s.dosObjectes ? 70 : 40;
-    if (s.zoom == 1)
-        return marge;
-    // A zoomed panel is wider: the plot starts right of it (of the time box with one object,
-    // of object 2's column with two), 10 pixels clear, and never nearer than at 100 %, so that
-    // a lesson keeps as much of the plot as the panel leaves it; in whole grid divisions of
-    // 10 m, so that the grid and its numbers stay on round values.
-    const double pixelsPerMetre = ctx.llenc.alcadaMarcFinestra() / double(s.yMax - s.yMin);
-    if (!(pixelsPerMetre > 0))
-        return marge;
-    const double panell = (s.dosObjectes ? 3975 : 3855) * s.zoom / 15 + 10;
-    return std::max(marge, std::ceil(panell / pixelsPerMetre / 10) * 10);
+    return margeDisseny(ctx.model.sim) + desplacamentZoom(ctx);
 }
 
 void DibuixaEixos(Context &ctx)
@@ -78,7 +94,10 @@ void DibuixaEixos(Context &ctx)
         g.setCurrentY(e + 2);
         g.Print(textNombre(e));
     }
-    g.setCurrentX(s.xMax - 5);
+    // Zoomed, the label's larger letters end before the plot's right edge.
+    const float x = s.xMax - 5;
+    const double ample = s.vorePanell > 0 ? g.TextWidth("x (m)") + 1 : 0;
+    g.setCurrentX(ample > 0 ? std::min<double>(x, s.xMax - ample) : x);
     g.setCurrentY(-7);
     g.Print("x (m)");
     g.setCurrentX(4);

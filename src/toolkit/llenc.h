@@ -58,4 +58,6 @@ public:
     virtual void setCurrentY(double y) = 0;
     // Writes the text in ForeColor with its top-left at the current position.
     virtual void Print(const std::string &text) = 0;
+    // How wide the text prints, in world units; 0 where nothing is printed.
+    virtual double TextWidth(const std::string &) const { return 0; }
 };

@@ -373,6 +373,14 @@ void Superficie::Print(const std::string &text)
     pinta(QRectF(lloc, it->deviceIndependentSize()), [&](QPainter &g) { g.drawImage(lloc, *it); });
 }
 
+double Superficie::TextWidth(const std::string &text) const
+{
+    const double pixels = QFontMetricsF(m_font).horizontalAdvance(QString::fromStdString(text)) + 2;
+    if (!m_escalat || width() == 0 || m_x2 == m_x1)
+        return pixels;
+    return pixels * std::abs(m_x2 - m_x1) / width();
+}
+
 void Superficie::paintEvent(QPaintEvent *)
 {
     // Qt clips to the region that needs painting, so only that part of the picture is copied.

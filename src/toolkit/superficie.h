@@ -55,6 +55,7 @@ public:
     void setCurrentX(double x) override { m_curX = x; }
     void setCurrentY(double y) override { m_curY = y; }
     void Print(const std::string &text) override;
+    double TextWidth(const std::string &text) const override;
 
     // The picture as it stands (device pixels).
     const QImage &imatge() const

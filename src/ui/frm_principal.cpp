@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -59,7 +60,6 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     qApp->installEventFilter(this);
     // Every window is laid out at the zoom the user chose last time.
     setFactorZoom(zoomDesat() / 100.0);
-    model.sim.zoom = factorZoom();
     superficie->actualitzaFont();
     setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -462,6 +462,11 @@ void FrmPrincipal::showEvent(QShowEvent *e)
     if (!m_disposat) {
         Form_Activate();
         c.chkPosicio[0]->setFocus();
+        // The level chosen on another screen may not fit this one; moved to another screen
+        // (a projector), the window takes the level that fits there.
+        ajustaNivellAPantalla();
+        if (QWindow *finestra = windowHandle())
+            connect(finestra, &QWindow::screenChanged, this, [this] { ajustaNivellAPantalla(); });
     }
 }
 

@@ -117,7 +117,17 @@ public:
     // The level in the user's configuration; 100 when there is none.
     static int zoomDesat();
     int zoom() const;
+    // The user's choice of level: kept in the configuration, and applied when it fits this
+    // screen (a larger one is refused, and its menu item is disabled).
     void posaZoom(int percent);
+    // Whether a level fits the window's screen: the whole panel, readouts included, within the
+    // plot's height, and the built-in lessons' objects right of where the plot begins. 100 %
+    // always does.
+    bool nivellHiCap(int percent) const;
+    // The largest level that fits.
+    int nivellMaxim() const;
+    // The level chosen, lowered to the largest that fits the screen the window is on now.
+    void ajustaNivellAPantalla();
 
     FrmSplash *splash() const { return m_splash; }
     // The about box while it is open.
@@ -194,6 +204,10 @@ private:
     void comencaExemple(bool tempsZero);
     void creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra);
     void creaMenuZoom(QMenuBar *barra);
+    // Lays every window out again at a level, without asking whether it fits or keeping it.
+    void canviaZoom(int percent);
+    // Which levels the menu offers, and which is checked.
+    void actualitzaNivells();
     void pausaSiEnMarxa();
     void recorda(const QString &cami);
     void actualitzaRecents();

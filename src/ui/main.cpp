@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 #include "toolkit/fitxers.h"
+#include "toolkit/fonts.h"
 #include "toolkit/missatge.h"
 #include "ui/frm_principal.h"
 #include "ui/linia_ordres.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     carregaTraduccions();
     // The splash goes on the screen first; the icon's pictures are read and the working window
     // is made while the user reads it.
+    // At the level the user chose last time, from its first picture on.
+    setFactorZoom(FrmPrincipal::zoomDesat() / 100.0);
     auto *splash = new FrmSplash();
     splash->show();
     QCoreApplication::processEvents();

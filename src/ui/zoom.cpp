@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 // The "Zoom" menu: every window laid out again from its twips at 100 % to 200 %, the level
-// kept in the user's configuration.
+// kept in the user's configuration. A level is offered only where it fits the screen.
 #include "ui/frm_principal.h"
 
 #include "plot/dibuix.h"
 #include "run/estats.h"
+#include "sim/lleis.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
 #include "ui/preferencies.h"
@@ -14,10 +15,73 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 const QString clauZoom = QStringLiteral("finestra/zoom");
+
+// The built-in lessons as the plot sees them: their layout and each object's law and
+// constants, as "Exemples" sets them up.
+struct ObjecteLliconsZoom
+{
+    TipusMoviment tipus;
+    std::array<double, 6> valors;
+};
+struct LleccioZoom
+{
+    bool dos, centra;
+    std::vector<ObjecteLliconsZoom> objectes;
+};
+const LleccioZoom leccionsIncorporades[] = {
+    // "MRU" leaves the centring as it finds it.
+    { false, false, { { MRU, { -20, 12, 5, 0, 0, 0 } } } },
+    { false, true, { { MRU, { -20, 12, 5, 0, 0, 0 } } } },
+    { true, false, { { MUA, { 0, 80, 30, 0, 0, -9.8 } }, { MUA, { 0, 80, 0, 0, 0, -9.8 } } } },
+    { true, true, { { MCU, { 0, 0, 50, 0.5, 0, 0 } }, { MVHS, { 0, 0, 50, 0, 0.5, 0 } } } },
+};
+
+// The constants of an object, for its law.
+class ValorsFixos : public EntornLlei
+{
+public:
+    explicit ValorsFixos(const std::array<double, 6> &v)
+        : m_v(v)
+    { }
+    double slot(int k) override { return m_v[k]; }
+    void comprovaMCU() override { }
+    void excesMCUA() override { }
+    void modeLliure() override { }
+
+private:
+    std::array<double, 6> m_v;
+};
+
+// How many ticks (at most 200: twenty seconds, long enough to show what the lesson shows) a
+// lesson runs before an object leaves a plot that starts at xEix and ends at xMax, yMin and yMax.
+int ticksEnVista(const LleccioZoom &l, double xEix, double xMax, double yMin, double yMax)
+{
+    for (int n = 1; n <= 200; ++n) {
+        for (const ObjecteLliconsZoom &o : l.objectes) {
+            EstatObjecte e;
+            ValorsFixos valors(o.valors);
+            aplicaLlei(o.tipus, n * 0.1, e, e, 0, 0, valors);
+            const float x = aSimple(e.x), y = aSimple(e.y);
+            if (!(float(xEix) <= x && x <= float(xMax) && float(yMin) <= y && y <= float(yMax)))
+                return n;
+        }
+    }
+    return 200;
+}
+
+// The twips of a placed control (its rectangle, as laid out at 100 %).
+QRect twips(const QWidget *w)
+{
+    return w->property("velotrax_twips").toRect();
+}
+
 } // namespace
 
 const std::array<int, 5> FrmPrincipal::nivellsZoom = { 100, 125, 150, 175, 200 };
@@ -34,17 +98,95 @@ int FrmPrincipal::zoom() const
     return qRound(factorZoom() * 100);
 }
 
+bool FrmPrincipal::nivellHiCap(int percent) const
+{
+    if (percent == 100)
+        return true;
+    const QScreen *pantalla = screen();
+    if (!pantalla)
+        return false;
+    const double z = percent / 100.0, ara = factorZoom();
+    const QRect disponible = pantalla->availableGeometry();
+    // The plot's height at that level: the screen less the window's frame and the menu bar,
+    // whose font grows with the level.
+    const int marc = std::max(0, frameGeometry().height() - geometry().height());
+    const double menu = std::ceil(menuBar()->sizeHint().height() * z / ara);
+    const double alcada = disponible.height() - marc - menu;
+    // The whole panel, its lowest control included, within the plot.
+    int baix = 0;
+    for (const QWidget *w : superficie->findChildren<QWidget *>())
+        if (const QRect r = twips(w); r.isValid())
+            baix = std::max(baix, r.bottom() + 1);
+    if (std::floor(baix * z / 15) + 2 > alcada)
+        return false;
+    // Each built-in lesson runs as long as at 100 % (up to twenty seconds): the world moves left
+    // under a wider panel
+    // (whole 10 m divisions, 10 pixels clear), so the plot ends that much sooner on the right.
+    // The window fills the screen, as it does maximised.
+    const double ample = disponible.width(), alt = disponible.height();
+    for (const LleccioZoom &l : leccionsIncorporades) {
+        const double yMin = l.centra ? -70 : -30, yMax = l.centra ? 70 : 120;
+        const double xMin = l.centra ? (l.dos ? -130 : -110) : -80;
+        const double xMax = l.centra ? ample * 140 / alt + xMin : ample * 150 / alt - 80;
+        const double marge = l.dos ? 70 : 40;
+        const QRect vora = twips(l.dos ? static_cast<QWidget *>(c.FraParametres[1]) : c.txtTemps);
+        const double panell = std::floor((vora.right() + 1) * z / 15) + 10;
+        const double desplacament
+            = std::max(0.0, std::ceil(panell / (alt / (yMax - yMin)) / 10) * 10 - marge);
+        if (ticksEnVista(l, xMin + marge, xMax - desplacament, yMin, yMax)
+            < ticksEnVista(l, xMin + marge, xMax, yMin, yMax))
+            return false;
+    }
+    return true;
+}
+
+int FrmPrincipal::nivellMaxim() const
+{
+    int maxim = 100;
+    for (int n : nivellsZoom)
+        if (nivellHiCap(n))
+            maxim = n;
+    return maxim;
+}
+
+void FrmPrincipal::actualitzaNivells()
+{
+    const int maxim = nivellMaxim();
+    for (QAction *a : menus.mnuZNivells) {
+        a->setEnabled(a->data().toInt() <= maxim);
+        a->setChecked(a->data().toInt() == zoom());
+    }
+    menus.mnuZAmplia->setEnabled(zoom() < maxim);
+    menus.mnuZRedueix->setEnabled(zoom() > 100);
+}
+
+void FrmPrincipal::ajustaNivellAPantalla()
+{
+    // The level the user chose stays in the configuration: on a larger screen it comes back.
+    const int triat = zoomDesat(), possible = std::min(triat, nivellMaxim());
+    if (possible != zoom())
+        canviaZoom(possible);
+    actualitzaNivells();
+}
+
 void FrmPrincipal::posaZoom(int percent)
 {
     if (std::find(nivellsZoom.begin(), nivellsZoom.end(), percent) == nivellsZoom.end())
         return;
+    if (percent > nivellMaxim()) {
+        actualitzaNivells();
+        return;
+    }
     preferencies().setValue(clauZoom, percent);
-    for (QAction *a : menus.mnuZNivells)
-        a->setChecked(a->data().toInt() == percent);
+    canviaZoom(percent);
+    actualitzaNivells();
+}
+
+void FrmPrincipal::canviaZoom(int percent)
+{
     if (percent == zoom())
         return;
     setFactorZoom(percent / 100.0);
-    model.sim.zoom = percent / 100.0;
     aplicaZoom(this);
     if (m_splash)
         aplicaZoom(m_splash);

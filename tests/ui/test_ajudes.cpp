@@ -15,6 +15,9 @@ namespace {
 class Ajudes : public FinestraProva
 {
 protected:
+    // Whether this screen offers every level; ctest runs these tests again on a large screen.
+    bool totsElsNivells() const { return w->nivellMaxim() == 200; }
+
     void TearDown() override
     {
         if (w)
@@ -33,6 +36,9 @@ int aPixels(int twips, double z)
 TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
+    if (!totsElsNivells())
+        GTEST_SKIP() << "this screen does not offer every level (the test zoom_pantalla_gran has "
+                        "one that does)";
     w->mnuIPrograma_Click();
     struct Cas
     {
@@ -94,6 +100,9 @@ TEST_F(Ajudes, ZoomLaysEveryWindowOutFromItsTwips)
 TEST_F(Ajudes, ThePlotsNumbersGrowWithTheLevel)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
+    if (!totsElsNivells())
+        GTEST_SKIP() << "this screen does not offer every level (the test zoom_pantalla_gran has "
+                        "one that does)";
     auto tinta = [this](int nivell) {
         w->posaZoom(nivell);
         w->superficie->Cls();
@@ -112,6 +121,9 @@ TEST_F(Ajudes, ThePlotsNumbersGrowWithTheLevel)
 TEST_F(Ajudes, TheLevelStepsAndIsRememberedAcrossRuns)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
+    if (!totsElsNivells())
+        GTEST_SKIP() << "this screen does not offer every level (the test zoom_pantalla_gran has "
+                        "one that does)";
     w->menus.mnuZAmplia->trigger();
     w->menus.mnuZAmplia->trigger();
     EXPECT_EQ(w->zoom(), 150);

@@ -534,8 +534,9 @@ TEST_F(Analisi, AStepBackAndAZoomDrawWhatAPlainRunDraws)
             ASSERT_NEAR(enrere->model.sim.t, plana->model.sim.t, 1e-9);
             compara(plana->superficie->imatge(), enrere->superficie->imatge(), desfets);
 
-            // The first lesson starts at x = -20, which a zoomed panel covers.
-            if (n == 0)
+            // On a screen too small for it, the zoom is not offered (the test zoom_pantalla_gran
+            // runs this on one that offers it).
+            if (!plana->nivellHiCap(125))
                 continue;
             // Both zoomed the same way, one before its run and one after. The level is the
             // program's, not a window's: the first goes back to 100 % before the second zooms.

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// The zoom on the screen the test runs on (ctest runs these once for each screen schools use):
+// the levels offered are those that fit it, and at each of them the panel is whole on the
+// screen, the plot starts clear of it and the built-in lessons run.
+#include "finestra_prova.h"
+
+#include "run/botons.h"
+#include "run/estats.h"
+#include "toolkit/fonts.h"
+#include "ui/preferencies.h"
+
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+class Pantalles : public FinestraProva
+{
+protected:
+    void TearDown() override
+    {
+        if (w)
+            w->posaZoom(100);
+        FinestraProva::TearDown();
+    }
+
+    // The window as it stands maximised on the screen.
+    void maximitza()
+    {
+        ASSERT_NO_FATAL_FAILURE(mostra());
+        w->setGeometry(w->screen()->availableGeometry());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Pantalles, EachLevelOfferedFitsTheScreenAndNoOtherIs)
+{
+    ASSERT_NO_FATAL_FAILURE(maximitza());
+    const QRect pantalla = w->screen()->availableGeometry();
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(pantalla.width()).arg(pantalla.height()).toStdString());
+    // How many ticks lesson l runs before it ends by itself, up to twenty seconds. Lesson 3
+    // centres the axes, and lesson 0 after it keeps them centred.
+    auto comenca = [&](int l) {
+        if (l == 0)
+            w->mnuExMRU_Click();
+        else if (l == 1)
+            w->mnuExMUA_Click();
+        else
+            w->mnuEMVHS_Click();
+    };
+    auto ticks = [&](int l) {
+        comenca(l);
+        int n = 0;
+        while (n < 200 && w->model.estat == EstatExecucio::EnMarxa) {
+            tick();
+            ++n;
+        }
+        cmdPara_Click(w->ctx);
+        return n;
+    };
+    const int ordre[4] = { 0, 1, 2, 0 };
+    int ticksA100[4];
+    for (int l = 0; l < 4; ++l)
+        ticksA100[l] = ticks(ordre[l]);
+    int maxim = 100;
+    for (std::size_t n = 0; n < FrmPrincipal::nivellsZoom.size(); ++n) {
+        const int nivell = FrmPrincipal::nivellsZoom[n];
+        SCOPED_TRACE(nivell);
+        QAction *item = w->menus.mnuZNivells[n];
+        w->posaZoom(100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(item->isEnabled(), w->nivellHiCap(nivell));
+        item->trigger();
+        QCoreApplication::processEvents();
+        if (!w->nivellHiCap(nivell)) {
+            EXPECT_EQ(w->zoom(), 100) << "a level that does not fit is refused";
+            continue;
+        }
+        maxim = nivell;
+        ASSERT_EQ(w->zoom(), nivell);
+        // Nothing of the panel below the plot, which ends at the screen's bottom edge.
+        for (QWidget *control : w->superficie->findChildren<QWidget *>()) {
+            if (control->isVisibleTo(w.get())) {
+                EXPECT_LE(control->geometry().bottom(), w->superficie->height() - 1)
+                    << control->accessibleName().toStdString();
+            }
+        }
+        // Each built-in lesson runs as long as at 100 %, and zoomed, its axes start clear of the
+        // panel (at 100 % the designed margin holds, which a small screen's panel overlaps).
+        if (w->model.sim.centra)
+            w->mnuOCentra_Click();
+        for (int l = 0; l < 4; ++l) {
+            SCOPED_TRACE(l);
+            EXPECT_EQ(ticks(ordre[l]), ticksA100[l]);
+            if (nivell == 100)
+                continue;
+            comenca(ordre[l]);
+            const QWidget *vora = w->model.sim.dosObjectes
+                ? static_cast<QWidget *>(w->c.FraParametres[1])
+                : w->c.txtTemps;
+            EXPECT_GT(w->superficie->aPixel(w->model.sim.xEix, 0).x(), vora->geometry().right())
+                << "the axes start clear of the panel";
+            cmdPara_Click(w->ctx);
+        }
+    }
+    if (qEnvironmentVariableIsSet("VELOTRAX_NIVELL_MAXIM")) {
+        EXPECT_EQ(maxim, qEnvironmentVariable("VELOTRAX_NIVELL_MAXIM").toInt());
+    }
+    // Ctrl++ stops at the largest level that fits.
+    w->posaZoom(100);
+    for (int k = 0; k < 6; ++k)
+        QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(w->zoom(), maxim);
+}
+
+// A level chosen on a larger screen is lowered to the largest that fits this one, and stays the
+// user's choice, to come back on the larger screen.
+TEST_F(Pantalles, ALevelFromALargerScreenIsLoweredAndKept)
+{
+    preferencies().setValue(QStringLiteral("finestra/zoom"), 200);
+    ASSERT_NO_FATAL_FAILURE(maximitza());
+    EXPECT_EQ(w->zoom(), w->nivellMaxim());
+    EXPECT_EQ(FrmPrincipal::zoomDesat(), 200);
+}
+
+// The splash opens at the saved level, as main() makes it before the working window.
+TEST_F(Pantalles, TheSplashOpensAtTheSavedLevel)
+{
+    preferencies().setValue(QStringLiteral("finestra/zoom"), 150);
+    setFactorZoom(FrmPrincipal::zoomDesat() / 100.0);
+    FrmSplash splash;
+    const QSize a150 = splash.size();
+    setFactorZoom(1);
+    FrmSplash normal;
+    EXPECT_NEAR(double(a150.width()) / normal.width(), 1.5, 0.01);
+    EXPECT_NEAR(double(a150.height()) / normal.height(), 1.5, 0.01);
+    preferencies().setValue(QStringLiteral("finestra/zoom"), 100);
+}
+
+} // namespace

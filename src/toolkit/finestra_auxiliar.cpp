@@ -4,8 +4,10 @@
 
 #include <QKeyEvent>
 
+// A tool window of the main one: a window manager keeps it above the main window (a click on
+// "Continua" does not send it behind) and closes it with it.
 FinestraAuxiliar::FinestraAuxiliar(QWidget *pare, const QString &titol, bool segueix)
-    : QWidget(pare, Qt::Window)
+    : QWidget(pare, Qt::Tool)
     , m_segueix(segueix)
 {
     setWindowTitle(titol);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace {
 
@@ -553,6 +554,28 @@ TEST_F(Analisi, AStepBackAndAZoomDrawWhatAPlainRunDraws)
             QCoreApplication::processEvents();
             compara(imatge125, zoom->superficie->imatge(), {});
         }
+    }
+}
+
+// The graphs, table and help windows stay in front of the main window: tool windows that the
+// window manager keeps above it, transient for it.
+TEST_F(Analisi, TheWindowsBesideStayInFrontOfTheMainOne)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    for (int n = 0; n < 3; ++n) {
+        QAction *a
+            = std::array { w->menus.mnuAGrafiques, w->menus.mnuATaula, w->menus.mnuJAjuda }[n];
+        a->trigger();
+        QWidget *f = std::array<QWidget *, 3> { w->grafiques(), w->taula(), w->ajuda() }[n];
+        ASSERT_TRUE(f && f->isVisible()) << a->text().toStdString();
+        EXPECT_EQ(f->windowType(), Qt::Tool);
+        ASSERT_TRUE(f->windowHandle());
+        EXPECT_EQ(f->windowHandle()->transientParent(), w->windowHandle());
+        // A click on the main window's buttons leaves it shown.
+        QTest::mouseClick(w->c.cmdComenca, Qt::LeftButton);
+        QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        f->close();
     }
 }
 

@@ -3,11 +3,12 @@
 # Copyright 2026 Velotrax developers
 # Takes screenshots of the real program under Xvfb (no window manager) into docs/screenshots/:
 # the splash, the main window after start-up, and each of the three examples a few seconds into
-# its run, each example in a fresh start of the program, the last one also at a zoom of 150 %. Installs the Debian packages it needs.
+# its run, each example in a fresh start of the program, the last one also at the largest zoom a
+# 1366 x 768 laptop offers (125 %). Installs the Debian packages it needs.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build-release, configured and built here)
 set -euo pipefail
 
-screen=1280x800x24
+screen=1366x768x24
 run_seconds=4 # how long each example runs before its screenshot
 
 if [ "${1:-}" = --inside-xvfb ]; then
@@ -71,11 +72,11 @@ if [ "${1:-}" = --inside-xvfb ]; then
   fi
   stop
 
-  names=(example-1-mru example-2-mrua-parabolic example-3-mcu-mvhs zoom-150-mcu-mvhs)
-  # The last one again at a zoom of 150 %, as a user who chose it last time sees it.
+  names=(example-1-mru example-2-mrua-parabolic example-3-mcu-mvhs zoom-125-mcu-mvhs)
+  # The last one again at a zoom of 125 %, as a user who chose it last time sees it.
   zoom=$(mktemp -d)
   mkdir -p "$zoom/Velotrax"
-  printf '[finestra]\nzoom=150\n' >"$zoom/Velotrax/Velotrax.conf"
+  printf '[finestra]\nzoom=125\n' >"$zoom/Velotrax/Velotrax.conf"
   for k in 0 1 2 3; do
     if [ "$k" -eq 3 ]; then
       export XDG_CONFIG_HOME=$zoom

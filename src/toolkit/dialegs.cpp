@@ -3,20 +3,20 @@
 #include "toolkit/dialegs.h"
 
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <utility>
 
 namespace {
 
 std::function<QString(const QString &)> g_dialegs;
+QString g_darrerLloc;
 
 QString tria(QWidget *pare, const QString &titol, const QString &filtre, const QString &sufix,
-    QFileDialog::AcceptMode mode)
+    const QString &lloc, QFileDialog::AcceptMode mode)
 {
+    g_darrerLloc = lloc;
     if (g_dialegs)
         return g_dialegs(titol);
-    QFileDialog d(
-        pare, titol, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filtre);
+    QFileDialog d(pare, titol, lloc, filtre);
     d.setAcceptMode(mode);
     d.setFileMode(
         mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -29,15 +29,21 @@ QString tria(QWidget *pare, const QString &titol, const QString &filtre, const Q
 
 } // namespace
 
-QString triaFitxerPerObrir(QWidget *pare, const QString &titol, const QString &filtre)
+QString triaFitxerPerObrir(
+    QWidget *pare, const QString &titol, const QString &filtre, const QString &lloc)
 {
-    return tria(pare, titol, filtre, QString(), QFileDialog::AcceptOpen);
+    return tria(pare, titol, filtre, QString(), lloc, QFileDialog::AcceptOpen);
 }
 
-QString triaFitxerPerDesar(
-    QWidget *pare, const QString &titol, const QString &filtre, const QString &sufix)
+QString triaFitxerPerDesar(QWidget *pare, const QString &titol, const QString &filtre,
+    const QString &sufix, const QString &lloc)
 {
-    return tria(pare, titol, filtre, sufix, QFileDialog::AcceptSave);
+    return tria(pare, titol, filtre, sufix, lloc, QFileDialog::AcceptSave);
+}
+
+QString darrerLlocDialeg()
+{
+    return g_darrerLloc;
 }
 
 std::function<QString(const QString &)> setDialegsFitxer(std::function<QString(const QString &)> f)

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
@@ -95,6 +96,46 @@ void missatge(const QString &text)
         box.setFont(f);
     }
     box.exec();
+}
+
+namespace {
+std::function<int(const QString &, const QStringList &)> g_preguntes;
+} // namespace
+
+int pregunta(const QString &text, const QStringList &botons)
+{
+    ++g_obert;
+    struct Tanca
+    {
+        ~Tanca() { --g_obert; }
+    } tanca;
+    if (g_preguntes)
+        return g_preguntes(text, botons);
+    QString mostrat = text;
+    mostrat.replace(salt, u'\n');
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velotrax"), mostrat,
+        QMessageBox::NoButton, QApplication::activeWindow());
+    if (factorZoom() != 1) {
+        QFont f = box.font();
+        f.setPointSizeF(f.pointSizeF() * factorZoom());
+        box.setFont(f);
+    }
+    QList<QPushButton *> fets;
+    for (const QString &b : botons)
+        fets << box.addButton(b, QMessageBox::ActionRole);
+    if (!fets.isEmpty()) {
+        box.setDefaultButton(fets.constFirst());
+        box.setEscapeButton(fets.constLast());
+    }
+    box.exec();
+    const auto triat = fets.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return triat < 0 ? static_cast<int>(botons.size()) - 1 : static_cast<int>(triat);
+}
+
+std::function<int(const QString &, const QStringList &)> setPreguntes(
+    std::function<int(const QString &, const QStringList &)> f)
+{
+    return std::exchange(g_preguntes, std::move(f));
 }
 
 bool missatgeObert()

@@ -3,11 +3,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The program's one message box: modal, OK only, title "Velotrax". Lines are joined by the
 // character 13, shown as line breaks. Returns once the box is closed.
 void missatge(const QString &text);
+
+// A question with buttons of its own (Catalan captions, the first the default, the last the
+// answer to Esc), in a box like the messages'. Returns the index of the button pressed.
+int pregunta(const QString &text, const QStringList &botons);
+// Tests put here a function that answers a question at once with a button's index; an empty
+// function restores the real box. Returns the one that was in place.
+std::function<int(const QString &, const QStringList &)> setPreguntes(
+    std::function<int(const QString &, const QStringList &)> f);
 
 // True while a message box of the program is open; the timer drops its ticks meanwhile.
 bool missatgeObert();

@@ -88,7 +88,9 @@ void FrmPrincipal::mnuATaula_Click()
 void FrmPrincipal::exportaCsv(ConvencioCsv convencio)
 {
     const QString cami = triaFitxerPerDesar(this, QStringLiteral("Exporta les dades"),
-        QStringLiteral("Fitxers CSV (*.csv)"), QStringLiteral("csv"));
+        QStringLiteral("Fitxers CSV (*.csv)"), QStringLiteral("csv"),
+        llocDialeg(QStringLiteral("dades"), QStringLiteral("csv")));
+    recordaCarpeta(QStringLiteral("dades"), cami);
     desaExportacio(cami, csv(model.registre, convencio), QStringLiteral("les dades"));
 }
 
@@ -105,14 +107,18 @@ void FrmPrincipal::mnuFCsvSimple_Click()
 void FrmPrincipal::mnuFImatge_Click()
 {
     const QString cami = triaFitxerPerDesar(this, QStringLiteral("Desa la gràfica com a imatge"),
-        QStringLiteral("Imatges PNG (*.png)"), QStringLiteral("png"));
+        QStringLiteral("Imatges PNG (*.png)"), QStringLiteral("png"),
+        llocDialeg(QStringLiteral("imatge"), QStringLiteral("png")));
+    recordaCarpeta(QStringLiteral("imatge"), cami);
     desaExportacio(cami, png(superficie->imatge()), QStringLiteral("la imatge"));
 }
 
 void FrmPrincipal::mnuFPdf_Click()
 {
     const QString cami = triaFitxerPerDesar(this, QStringLiteral("Desa la gràfica en PDF"),
-        QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+        QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"),
+        llocDialeg(QStringLiteral("pdf"), QStringLiteral("pdf")));
+    recordaCarpeta(QStringLiteral("pdf"), cami);
     if (cami.isEmpty())
         return;
     const QString titol = m_leccio.isEmpty()

@@ -16,6 +16,7 @@
 #include "ui/peces.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -61,7 +62,7 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     // Every window is laid out at the zoom the user chose last time.
     setFactorZoom(zoomDesat() / 100.0);
     superficie->actualitzaFont();
-    setWindowTitle(QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
+    setWindowTitle(titolFinestra);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     posaFont(this, QStringLiteral("MS Sans Serif"));
@@ -71,6 +72,7 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     creaMenus();
     ordreTabulacio();
     connecta();
+    connectaCanvis();
     // The restored window has a client area of 9165 x 7155 twips below its menu bar.
     const QRect client = twipsAPixels(QRect(1275, 945, 9165, 7155));
     setGeometry(client.adjusted(0, 0, 0, menuBar()->sizeHint().height()));
@@ -472,6 +474,10 @@ void FrmPrincipal::showEvent(QShowEvent *e)
 
 void FrmPrincipal::closeEvent(QCloseEvent *e)
 {
+    if (!potTancar()) {
+        e->ignore();
+        return;
+    }
     // Closing the working window ends the program, about box and all.
     QMainWindow::closeEvent(e);
     QApplication::quit();

@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "leccio/leccio.h"
 #include "plot/controls.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
@@ -9,7 +10,6 @@
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
 
-struct Leccio;
 class FinestraGrafiques;
 class FinestraTaula;
 enum class ConvencioCsv;
@@ -20,6 +20,9 @@ enum class ConvencioCsv;
 // The text parameter box k of object index i takes when movement type `tipus` (a list row) is
 // chosen.
 QString valorPerDefecte(int tipus, int k, int i);
+
+// The working window's caption; a lesson's file name follows it once one is opened or saved.
+inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dimensions");
 
 // The program's working window: the plot surface with the run buttons, the object panels and
 // the readouts on it, and its menus. It owns the whole simulation state.
@@ -209,6 +212,19 @@ private:
     // Which levels the menu offers, and which is checked.
     void actualitzaNivells();
     void pausaSiEnMarxa();
+    // Where a file dialog for a kind of file opens: the folder last used for it, else the
+    // documents folder, else home; for saving, with a suggested name (the lesson's, else
+    // "velotrax-" and the date) and the suffix.
+    QString llocDialeg(const QString &tipus, const QString &sufix = {}) const;
+    void recordaCarpeta(const QString &tipus, const QString &cami);
+    // A lesson file opened or saved: the title names it, and it is not modified. Any change of
+    // what it holds marks the title modified.
+    void marcaDesada();
+    void comprovaCanvis();
+    void connectaCanvis();
+    // Whether the window may close: with unsaved changes to a lesson, the user chooses to save
+    // them, to leave them or to stay.
+    bool potTancar();
     void recorda(const QString &cami);
     void actualitzaRecents();
     void obreLeccioInicial();
@@ -221,6 +237,7 @@ private:
     QPointer<FrmAbout> m_about;
     bool m_disposat = false;
     QString m_leccio; // the lesson file last opened or saved: where "Desa" writes
+    Leccio m_leccioDesada; // what the lesson file holds, to tell a change
     QString m_leccioInicial;
     QByteArray m_leccioInicialNativa;
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window

@@ -13,10 +13,13 @@
 #include "toolkit/missatge.h"
 #include "ui/preferencies.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -115,6 +118,7 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
     } else {
         m_leccio.clear();
     }
+    marcaDesada();
     return true;
 }
 
@@ -139,7 +143,60 @@ bool FrmPrincipal::desaLeccio(const QString &cami)
     }
     m_leccio = cami;
     recorda(cami);
+    marcaDesada();
     return true;
+}
+
+void FrmPrincipal::marcaDesada()
+{
+    m_leccioDesada = leccioActual();
+    if (m_leccio.isEmpty()) {
+        setWindowTitle(titolFinestra);
+        setWindowFilePath(QString());
+    } else {
+        setWindowFilePath(m_leccio);
+        setWindowTitle(
+            QStringLiteral("%1 - %2[*]").arg(titolFinestra, QFileInfo(m_leccio).fileName()));
+    }
+    setWindowModified(false);
+}
+
+void FrmPrincipal::comprovaCanvis()
+{
+    if (!m_leccio.isEmpty())
+        setWindowModified(leccioActual() != m_leccioDesada);
+}
+
+void FrmPrincipal::connectaCanvis()
+{
+    // Whatever a lesson file holds: the boxes, the type lists, the check boxes and the menus'
+    // options.
+    for (QLineEdit *caixa : c.txtDades)
+        if (caixa)
+            connect(caixa, &QLineEdit::textChanged, this, &FrmPrincipal::comprovaCanvis);
+    connect(c.txtPausa, &QLineEdit::textChanged, this, &FrmPrincipal::comprovaCanvis);
+    for (int i = 0; i < 2; ++i) {
+        connect(
+            c.lstTipusMov[i], &QListWidget::currentRowChanged, this, &FrmPrincipal::comprovaCanvis);
+        for (QCheckBox *caixa : { c.chkPosicio[i], c.chkVelocitat[i], c.chkAcceleracio[i] })
+            connect(caixa, &QCheckBox::toggled, this, &FrmPrincipal::comprovaCanvis);
+    }
+    for (QAction *a : menuBar()->actions())
+        if (QMenu *menu = a->menu())
+            connect(menu, &QMenu::triggered, this, &FrmPrincipal::comprovaCanvis);
+}
+
+bool FrmPrincipal::potTancar()
+{
+    if (!isWindowModified())
+        return true;
+    const int resposta = pregunta(QStringLiteral("La lliçó «%1» té canvis que no s'han desat.")
+                                      .arg(QFileInfo(m_leccio).fileName())
+            + salt + QStringLiteral("Vols desar-los abans de sortir?"),
+        { QStringLiteral("&Desa"), QStringLiteral("&No desis"), QStringLiteral("Cancel·la") });
+    if (resposta == 0)
+        return desaLeccio(m_leccio);
+    return resposta == 1;
 }
 
 void FrmPrincipal::pausaSiEnMarxa()
@@ -148,10 +205,36 @@ void FrmPrincipal::pausaSiEnMarxa()
         cmdPausa_Click(ctx);
 }
 
+QString FrmPrincipal::llocDialeg(const QString &tipus, const QString &sufix) const
+{
+    // The folder last used for this kind of file, else the user's documents, else home.
+    QString carpeta = preferencies().value(QStringLiteral("dialegs/") + tipus).toString();
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
+        carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir())
+            carpeta = QDir::homePath();
+    }
+    if (sufix.isEmpty())
+        return carpeta;
+    // The lesson's name, else the program's and the day's.
+    const QString nom = m_leccio.isEmpty()
+        ? QStringLiteral("velotrax-%1").arg(QDate::currentDate().toString(Qt::ISODate))
+        : QFileInfo(m_leccio).completeBaseName();
+    return QDir(carpeta).filePath(nom + u'.' + sufix);
+}
+
+void FrmPrincipal::recordaCarpeta(const QString &tipus, const QString &cami)
+{
+    if (!cami.isEmpty())
+        preferencies().setValue(QStringLiteral("dialegs/") + tipus, QFileInfo(cami).absolutePath());
+}
+
 void FrmPrincipal::mnuFObre_Click()
 {
     pausaSiEnMarxa();
-    const QString cami = triaFitxerPerObrir(this, QStringLiteral("Obre una lliçó"), filtre);
+    const QString cami = triaFitxerPerObrir(
+        this, QStringLiteral("Obre una lliçó"), filtre, llocDialeg(QStringLiteral("leccio")));
+    recordaCarpeta(QStringLiteral("leccio"), cami);
     if (!cami.isEmpty())
         obreLeccio(cami);
 }
@@ -169,8 +252,9 @@ void FrmPrincipal::mnuFDesa_Click()
 void FrmPrincipal::mnuFDesaCom_Click()
 {
     pausaSiEnMarxa();
-    const QString cami
-        = triaFitxerPerDesar(this, QStringLiteral("Desa la lliçó"), filtre, QStringLiteral("vtx"));
+    const QString cami = triaFitxerPerDesar(this, QStringLiteral("Desa la lliçó"), filtre,
+        QStringLiteral("vtx"), llocDialeg(QStringLiteral("leccio"), QStringLiteral("vtx")));
+    recordaCarpeta(QStringLiteral("leccio"), cami);
     if (!cami.isEmpty())
         desaLeccio(cami);
 }

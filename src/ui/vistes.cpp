@@ -108,6 +108,8 @@ void FrmPrincipal::mnuVTraca_Click()
 
 void FrmPrincipal::mnuVSortir_Click()
 {
+    if (!potTancar())
+        return;
     QApplication::quit();
 }
 

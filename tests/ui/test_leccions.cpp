@@ -9,10 +9,13 @@
 #include "run/botons.h"
 #include "run/estats.h"
 #include "toolkit/dialegs.h"
+#include "ui/preferencies.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -356,6 +359,92 @@ TEST_F(Leccions, TheLongestTextOfWideCharactersOpensWhole)
     escriu(cami, escriuLeccio(l));
     ASSERT_TRUE(w->obreLeccio(cami)) << missatges.join(u'|').toStdString();
     EXPECT_EQ(w->c.txtDades[4]->text().size(), emoji.size());
+}
+
+// The save dialogs open in the folder last used for that kind of file (else the documents folder
+// if there is one, else home) with a name: the lesson's, else "velotrax" and the date.
+TEST_F(Leccions, SaveDialogsSuggestAFolderAndAName)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    for (const char *tipus : { "leccio", "dades", "imatge", "pdf" })
+        preferencies().remove(QStringLiteral("dialegs/") + QString::fromLatin1(tipus));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString carpeta = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const QString avui = QDate::currentDate().toString(Qt::ISODate);
+    w->c.cmdComenca->click();
+    tick();
+    respostaDialeg.clear();
+    w->menus.mnuFCsvCatala->trigger();
+    EXPECT_EQ(
+        darrerLlocDialeg(), QDir(carpeta).filePath(QStringLiteral("velotrax-%1.csv").arg(avui)));
+
+    // Chosen once in a folder, the next dialog of that kind opens there; another kind does not.
+    respostaDialeg = dir.filePath(QStringLiteral("dades.csv"));
+    w->menus.mnuFCsvSimple->trigger();
+    ASSERT_TRUE(QFile::exists(respostaDialeg));
+    respostaDialeg.clear();
+    w->menus.mnuFCsvCatala->trigger();
+    EXPECT_EQ(
+        darrerLlocDialeg(), QDir(dir.path()).filePath(QStringLiteral("velotrax-%1.csv").arg(avui)));
+    w->menus.mnuFImatge->trigger();
+    EXPECT_EQ(
+        darrerLlocDialeg(), QDir(carpeta).filePath(QStringLiteral("velotrax-%1.png").arg(avui)));
+
+    // With a lesson, its name.
+    const QString leccio = dir.filePath(QStringLiteral("tir.vtx"));
+    ASSERT_TRUE(w->desaLeccio(leccio));
+    w->menus.mnuFPdf->trigger();
+    EXPECT_TRUE(darrerLlocDialeg().endsWith(QStringLiteral("/tir.pdf")))
+        << darrerLlocDialeg().toStdString();
+    for (const char *tipus : { "leccio", "dades", "imatge", "pdf" })
+        preferencies().remove(QStringLiteral("dialegs/") + QString::fromLatin1(tipus));
+}
+
+// With no lesson the caption is the window's own and closing asks nothing; with one, the title
+// names it, a change marks it, and closing asks to save, to leave the changes or to stay.
+TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QStringList preguntes;
+    int resposta = 2;
+    auto abans = setPreguntes([&](const QString &text, const QStringList &botons) {
+        preguntes << text;
+        EXPECT_EQ(botons,
+            (QStringList { QStringLiteral("&Desa"), QStringLiteral("&No desis"),
+                QStringLiteral("Cancel·la") }));
+        return resposta;
+    });
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Velotrax  Moviment en 2 Dimensions"));
+    w->c.txtDades[2]->setText(QStringLiteral("7"));
+    EXPECT_FALSE(w->isWindowModified());
+
+    const QString cami = dir.filePath(QStringLiteral("classe.vtx"));
+    ASSERT_TRUE(w->desaLeccio(cami));
+    EXPECT_EQ(
+        w->windowTitle(), QStringLiteral("Velotrax  Moviment en 2 Dimensions - classe.vtx[*]"));
+    EXPECT_EQ(w->windowFilePath(), cami);
+    EXPECT_FALSE(w->isWindowModified());
+    w->c.txtDades[2]->setText(QStringLiteral("8"));
+    EXPECT_TRUE(w->isWindowModified());
+    w->c.txtDades[2]->setText(QStringLiteral("7"));
+    EXPECT_FALSE(w->isWindowModified()) << "back as it was saved";
+    w->c.mnuOCLenta->trigger();
+    EXPECT_TRUE(w->isWindowModified()) << "an option the lesson holds";
+    w->c.mnuOCLenta->trigger();
+    w->c.chkVelocitat[0]->click();
+    ASSERT_TRUE(w->isWindowModified());
+
+    resposta = 2; // Cancel·la
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(preguntes.size(), 1);
+    EXPECT_TRUE(preguntes[0].contains(QStringLiteral("classe.vtx")));
+    resposta = 0; // Desa
+    EXPECT_TRUE(w->close());
+    const auto desada = llegeixLeccio(contingut(cami));
+    ASSERT_EQ(desada.index(), 0u);
+    EXPECT_TRUE(std::get<Leccio>(desada).objectes[0].velocitat) << "the change was saved";
+    setPreguntes(std::move(abans));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ Panell panell(const Controls &c, int i)
     return p;
 }
 
-class TipusMoviment : public FinestraProva, public ::testing::WithParamInterface<CasPanell>
+class TipusDeMoviment : public FinestraProva, public ::testing::WithParamInterface<CasPanell>
 {
 };
 
@@ -78,7 +78,7 @@ class TipusMoviment : public FinestraProva, public ::testing::WithParamInterface
 
 // The user picks the type in the list over another type and over typed values: every slot is
 // rewritten, the other object's panel stays as it was.
-TEST_P(TipusMoviment, ChoosingATypeWritesItsCaptionsAndDefaults)
+TEST_P(TipusDeMoviment, ChoosingATypeWritesItsCaptionsAndDefaults)
 {
     const CasPanell &cas = GetParam();
     Controls &c = w->c;
@@ -114,7 +114,7 @@ TEST_P(TipusMoviment, ChoosingATypeWritesItsCaptionsAndDefaults)
     EXPECT_EQ(altreDespres.textos, altre.textos);
 }
 
-INSTANTIATE_TEST_SUITE_P(TotsElsTipus, TipusMoviment, ::testing::ValuesIn(casosPanell),
+INSTANTIATE_TEST_SUITE_P(TotsElsTipus, TipusDeMoviment, ::testing::ValuesIn(casosPanell),
     [](const ::testing::TestParamInfo<CasPanell> &info) {
         return std::string(info.param.nomTipus) + "_objecte"
             + std::to_string(info.param.objecte + 1);

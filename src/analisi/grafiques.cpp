@@ -4,6 +4,7 @@
 
 #include "analisi/magnituds.h"
 #include "run/estats.h"
+#include "toolkit/fonts.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -14,7 +15,9 @@
 
 namespace {
 
-constexpr int esquerra = 58, dreta = 12, dalt = 24, baix = 34;
+// The margins around a graph's frame, for its numbers, title and legend, at 100 %; they grow
+// with the zoom.
+constexpr int esquerra100 = 58, dreta100 = 12, dalt100 = 24, baix100 = 34;
 const QColor colorsObjecte[2] = { Qt::black, QColor(255, 0, 255) };
 const int amplesLinia[2] = { 1, 3 };
 
@@ -34,11 +37,13 @@ double pasDivisio(double amplada)
 void text(QPainter &g, const QRect &r, int alineacio, const QString &s)
 {
     static QHash<QString, QStaticText> textos;
-    auto it = textos.find(s);
+    // By text and letter size: the zoom changes the latter.
+    const QString clau = s + QChar(0) + QString::number(g.font().pointSizeF());
+    auto it = textos.find(clau);
     if (it == textos.end()) {
         if (textos.size() > 256)
             textos.clear();
-        it = textos.insert(s, QStaticText(s));
+        it = textos.insert(clau, QStaticText(s));
         it->setTextFormat(Qt::PlainText);
         it->prepare(QTransform(), g.font());
     }
@@ -83,6 +88,18 @@ QString etiqueta(double v)
     if (std::abs(v) < 1e-12)
         v = 0;
     return QString::number(v, 'g', 6).replace(u'.', u',');
+}
+
+struct Marges
+{
+    int esquerra, dreta, dalt, baix;
+};
+
+Marges marges()
+{
+    const double z = factorZoom();
+    return { qRound(esquerra100 * z), qRound(dreta100 * z), qRound(dalt100 * z),
+        qRound(baix100 * z) };
 }
 
 } // namespace
@@ -155,6 +172,7 @@ void GraficaTemps::calculaEscala()
 
 QPointF GraficaTemps::aPixel(double t, double v) const
 {
+    const auto [esquerra, dreta, dalt, baix] = marges();
     const double w = width() - esquerra - dreta, h = height() - dalt - baix;
     // In halves: a span from near the lowest double to near the highest still has a size.
     const double ft = (t / 2 - m_t0 / 2) / (m_t1 / 2 - m_t0 / 2);
@@ -164,6 +182,7 @@ QPointF GraficaTemps::aPixel(double t, double v) const
 
 void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
 {
+    const auto [esquerra, dreta, dalt, baix] = marges();
     const QFontMetrics fm(font());
     g.fillRect(rect(), Qt::white);
 
@@ -215,6 +234,7 @@ void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
 
 void GraficaTemps::paintEvent(QPaintEvent *)
 {
+    const auto [esquerra, dreta, dalt, baix] = marges();
     calculaEscala();
     QPainter g(this);
     const QRect area(esquerra, dalt, width() - esquerra - dreta, height() - dalt - baix);
@@ -224,7 +244,7 @@ void GraficaTemps::paintEvent(QPaintEvent *)
     }
     // The axes, numbers and legend are drawn again only when their scale, size or objects
     // change; in between they are one copied picture.
-    const Fons clau { size(), devicePixelRatioF(), m_t0, m_t1, m_v0, m_v1, m_dos };
+    const Fons clau { size(), devicePixelRatioF(), m_t0, m_t1, m_v0, m_v1, m_dos, font() };
     if (!(clau == m_clauFons)) {
         m_fons = QPixmap(size() * devicePixelRatioF());
         m_fons.setDevicePixelRatio(devicePixelRatioF());
@@ -301,6 +321,16 @@ FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
         graella->addWidget(m_grafiques[k], k / 2, k % 2);
     }
     resize(900, 680);
+    segueixZoom();
+}
+
+void FinestraGrafiques::segueixZoom()
+{
+    FinestraAuxiliar::segueixZoom();
+    for (GraficaTemps *g : m_grafiques) {
+        g->setMinimumSize(qRound(220 * factorZoom()), qRound(150 * factorZoom()));
+        g->update();
+    }
 }
 
 void FinestraGrafiques::actualitza()

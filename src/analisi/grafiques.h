@@ -37,6 +37,7 @@ private:
         qreal dpr = 0;
         double t0 = 0, t1 = 0, v0 = 0, v1 = 0;
         bool dos = false;
+        QFont font;
         bool operator==(const Fons &) const = default;
     };
 
@@ -58,6 +59,7 @@ public:
     GraficaTemps *grafica(int magnitud) const { return m_grafiques[magnitud]; }
     // Looks at the record and the time; draws again if they have moved.
     void actualitza() override;
+    void segueixZoom() override;
 
 private:
     const Context &m_ctx;

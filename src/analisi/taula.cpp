@@ -100,11 +100,17 @@ FinestraTaula::FinestraTaula(const Context &ctx, QWidget *pare)
 {
     m_vista->setModel(m_model);
     m_vista->setAccessibleName(QStringLiteral("Taula de dades"));
-    m_vista->verticalHeader()->setDefaultSectionSize(m_vista->fontMetrics().height() + 4);
     m_vista->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto *capa = new QVBoxLayout(this);
     capa->addWidget(m_vista);
     resize(900, 500);
+    segueixZoom();
+}
+
+void FinestraTaula::segueixZoom()
+{
+    FinestraAuxiliar::segueixZoom();
+    m_vista->verticalHeader()->setDefaultSectionSize(m_vista->fontMetrics().height() + 4);
 }
 
 void FinestraTaula::actualitza()

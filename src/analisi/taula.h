@@ -45,6 +45,7 @@ public:
     QTableView *vista() const { return m_vista; }
     ModelTaula *model() const { return m_model; }
     void actualitza() override;
+    void segueixZoom() override;
 
 private:
     QTableView *m_vista;

@@ -2,6 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/finestra_auxiliar.h"
 
+#include "toolkit/fonts.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 
 // A tool window of the main one: a window manager keeps it above the main window (a click on
@@ -13,6 +16,13 @@ FinestraAuxiliar::FinestraAuxiliar(QWidget *pare, const QString &titol, bool seg
     setWindowTitle(titol);
     m_rellotge.setInterval(100);
     connect(&m_rellotge, &QTimer::timeout, this, [this] { actualitza(); });
+}
+
+void FinestraAuxiliar::segueixZoom()
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(f.pointSizeF() * factorZoom());
+    setFont(f);
 }
 
 void FinestraAuxiliar::showEvent(QShowEvent *e)

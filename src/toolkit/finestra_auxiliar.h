@@ -17,6 +17,8 @@ public:
 
     // Looks at what the window shows and draws again if it has moved; nothing by default.
     virtual void actualitza() { }
+    // Takes the zoom's level: the window's letters, and its size the first time, grow by it.
+    virtual void segueixZoom();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -76,6 +76,7 @@ public:
         capa->setContentsMargins(0, 0, 0, 0);
         capa->addWidget(pagina);
         resize(760, 720);
+        segueixZoom();
     }
 };
 

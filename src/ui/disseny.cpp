@@ -4,6 +4,10 @@
 
 #include "toolkit/fonts.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <cmath>
 
 namespace {
@@ -46,8 +50,40 @@ void posaFont(QWidget *w, const QString &nom, double punts, bool negreta)
     w->setFont(fontPer(nom, punts, negreta));
 }
 
+namespace {
+
+// The application's style with the check boxes' squares grown by the zoom.
+class EstilZoom : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override
+    {
+        const int base = QProxyStyle::pixelMetric(m, o, w);
+        if (m == PM_IndicatorWidth || m == PM_IndicatorHeight)
+            return qRound(base * factorZoom());
+        return base;
+    }
+};
+
+} // namespace
+
+void escalaIndicadors(QWidget *arrel)
+{
+    static EstilZoom *estil = [] {
+        auto *e = new EstilZoom(QStyleFactory::create(QApplication::style()->name()));
+        e->setParent(qApp);
+        return e;
+    }();
+    for (QCheckBox *caixa : arrel->findChildren<QCheckBox *>()) {
+        caixa->setStyle(factorZoom() == 1 ? nullptr : estil);
+        caixa->updateGeometry();
+    }
+}
+
 void aplicaZoom(QWidget *arrel)
 {
+    escalaIndicadors(arrel);
     QList<QWidget *> tots = arrel->findChildren<QWidget *>();
     tots.prepend(arrel);
     for (QWidget *w : tots) {

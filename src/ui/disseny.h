@@ -21,6 +21,9 @@ void posaFont(QWidget *w, const QString &nom, double punts = 0, bool negreta = f
 // Lays out again, at the current zoom, every remembered place, size and font of the window
 // and of the controls in it.
 void aplicaZoom(QWidget *arrel);
+// The squares of the check boxes in the window at the size of the zoom (at 100 % the style's
+// own).
+void escalaIndicadors(QWidget *arrel);
 
 // A control's background (as a window, a box or a button) and its text colour.
 inline void posaColors(QWidget *w, const QColor &fons, const QColor &text = Qt::black)

@@ -73,6 +73,7 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     ordreTabulacio();
     connecta();
     connectaCanvis();
+    escalaIndicadors(this);
     // The restored window has a client area of 9165 x 7155 twips below its menu bar.
     const QRect client = twipsAPixels(QRect(1275, 945, 9165, 7155));
     setGeometry(client.adjusted(0, 0, 0, menuBar()->sizeHint().height()));

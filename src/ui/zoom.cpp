@@ -4,9 +4,12 @@
 // kept in the user's configuration. A level is offered only where it fits the screen.
 #include "ui/frm_principal.h"
 
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
 #include "plot/dibuix.h"
 #include "run/estats.h"
 #include "sim/lleis.h"
+#include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
 #include "ui/preferencies.h"
@@ -193,6 +196,10 @@ void FrmPrincipal::canviaZoom(int percent)
     if (m_about)
         aplicaZoom(m_about);
     superficie->actualitzaFont();
+    for (QWidget *f :
+        { static_cast<QWidget *>(m_grafiques), static_cast<QWidget *>(m_taula), m_ajuda })
+        if (auto *auxiliar = dynamic_cast<FinestraAuxiliar *>(f))
+            auxiliar->segueixZoom();
     // The menu bar's new font changes the plot's size: that happens now, not after the picture
     // below has been drawn again.
     for (int k = 0; k < 3; ++k)

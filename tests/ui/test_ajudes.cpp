@@ -4,9 +4,13 @@
 // read, and the help.
 #include "finestra_prova.h"
 
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
 #include "ui/disseny.h"
 
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextBrowser>
 #include <cmath>
 
@@ -260,6 +264,35 @@ TEST_F(Ajudes, TheHelpAndThePanelDescribeEachBoxAlike)
                     w->c.txtDades[k]->text(), w->c.txtDades[10 + k]->text()));
         }
     }
+}
+
+// Every window follows the level: the check boxes' squares, and the graphs', table's and help's
+// letters (the table's rows with them), opened before the change or after it.
+TEST_F(Ajudes, EveryWindowFollowsTheLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    if (!totsElsNivells())
+        GTEST_SKIP() << "this screen does not offer every level (the test zoom_pantalla_gran has "
+                        "one that does)";
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
+    QCheckBox *caixa = w->c.chkPosicio[0];
+    auto quadrat = [&] {
+        return caixa->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, caixa);
+    };
+    const int quadrat100 = quadrat();
+    const double lletra100 = w->grafiques()->font().pointSizeF();
+    const int fila100 = w->taula()->vista()->verticalHeader()->defaultSectionSize();
+    w->posaZoom(150);
+    EXPECT_EQ(quadrat(), qRound(quadrat100 * 1.5));
+    EXPECT_DOUBLE_EQ(w->grafiques()->font().pointSizeF(), lletra100 * 1.5);
+    EXPECT_DOUBLE_EQ(w->taula()->font().pointSizeF(), lletra100 * 1.5);
+    EXPECT_GT(w->taula()->vista()->verticalHeader()->defaultSectionSize(), fila100);
+    w->menus.mnuJAjuda->trigger();
+    EXPECT_DOUBLE_EQ(w->ajuda()->font().pointSizeF(), lletra100 * 1.5) << "made after the change";
+    w->posaZoom(100);
+    EXPECT_EQ(quadrat(), quadrat100);
+    EXPECT_DOUBLE_EQ(w->grafiques()->font().pointSizeF(), lletra100);
 }
 
 } // namespace

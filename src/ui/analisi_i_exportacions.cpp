@@ -35,6 +35,8 @@ void desaExportacio(const QString &cami, const QByteArray &dades, const QString 
 
 void FrmPrincipal::comparteixTecles(QWidget *finestra)
 {
+    // As tool windows of this one they answer its shortcuts, the run buttons' access keys
+    // among them; the menus' own keys are added for a window manager that would not say so.
     finestra->addActions({ menus.mnuAEndavant, menus.mnuAEnrere, menus.mnuAGrafiques,
         menus.mnuATaula, menus.mnuZAmplia, menus.mnuZRedueix, menus.mnuZNormal });
 }

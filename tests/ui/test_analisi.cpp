@@ -575,6 +575,14 @@ TEST_F(Analisi, TheWindowsBesideStayInFrontOfTheMainOne)
         QTest::mouseClick(w->c.cmdComenca, Qt::LeftButton);
         QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
         EXPECT_TRUE(f->isVisible());
+        // From it, the run buttons' access keys run the program (a button pressed by its key
+        // shows itself pressed for a moment before it acts).
+        QApplication::setActiveWindow(f);
+        tecla(Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->model.estat == EstatExecucio::EnMarxa; }, 2000))
+            << a->text().toStdString();
+        tecla(Qt::Key_U, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->model.estat == EstatExecucio::Pausat; }, 2000));
         f->close();
     }
 }

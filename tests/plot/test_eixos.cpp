@@ -115,6 +115,21 @@ TEST(Eixos, NumbersAndLabelsAtTheirPlaces)
     EXPECT_EQ(b.g.DrawWidth(), 1); // left for the drawing of the objects
 }
 
+// A window whose shape gives an absurd plot (far wider than high, or so wide that a step of
+// 10 m is lost in the rounding of its edges) still draws its axes in bounded time.
+TEST(Eixos, AnAbsurdShapeDrawsABoundedGrid)
+{
+    for (const int amplada : { 100000000, 2000000000 }) {
+        Banc b;
+        b.g.amplada = amplada;
+        b.g.alcada = 1;
+        AjustaEscala(b.ctx);
+        ASSERT_GT(b.model.sim.xMax, 1e9f);
+        DibuixaEixos(b.ctx);
+        EXPECT_LE(b.g.deTipus("print").size(), 2u * 100000u + 2u);
+    }
+}
+
 TEST(Eixos, ResizeToAnotherShapeChangesXMaxOnly)
 {
     Banc b;

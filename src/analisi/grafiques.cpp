@@ -90,53 +90,27 @@ QString etiqueta(double v)
     return QString::number(v, 'g', 6).replace(u'.', u',');
 }
 
-struct Marges
-{
-    int esquerra, dreta, dalt, baix;
-};
-
-Marges marges()
-{
-    const double z = factorZoom();
-    return { qRound(esquerra100 * z), qRound(dreta100 * z), qRound(dalt100 * z),
-        qRound(baix100 * z) };
-}
-
 } // namespace
 
-GraficaTemps::GraficaTemps(const Context &ctx, int magnitud, QWidget *pare)
-    : QWidget(pare)
-    , m_ctx(ctx)
-    , m_k(magnitud)
+MargesGrafica margesGrafica(double zoom)
 {
-    setMinimumSize(220, 150);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Gràfica de %1 (%2) en funció del temps")
-                          .arg(QString::fromUtf16(magnituds[magnitud].nom),
-                              QString::fromUtf16(magnituds[magnitud].unitat)));
+    return { qRound(esquerra100 * zoom), qRound(dreta100 * zoom), qRound(dalt100 * zoom),
+        qRound(baix100 * zoom) };
 }
 
-bool GraficaTemps::marcaTemps() const
+EscalaGrafica escalaGrafica(const Registre &r, int k)
 {
-    return !m_ctx.model.registre.buit() && m_ctx.model.estat != EstatExecucio::EnMarxa;
-}
-
-void GraficaTemps::calculaEscala()
-{
-    const Registre &r = m_ctx.model.registre;
-    m_dos = false;
-    if (r.buit()) {
-        m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
-        return;
-    }
+    EscalaGrafica e;
+    if (r.buit())
+        return e;
     double t0 = std::numeric_limits<double>::infinity(), t1 = -t0, v0 = t0, v1 = -t0;
     for (std::size_t n = 0; n < r.mida(); ++n) {
         const Mostra &m = r[n];
         t0 = std::min(t0, m.t);
         t1 = std::max(t1, m.t);
-        m_dos |= m.dosObjectes;
+        e.dos |= m.dosObjectes;
         for (int i = 0; i < 2; ++i) {
-            const double v = m.objectes[i][m_k];
+            const double v = m.objectes[i][k];
             if (m.te(i) && std::isfinite(v)) {
                 v0 = std::min(v0, v);
                 v1 = std::max(v1, v);
@@ -166,30 +140,36 @@ void GraficaTemps::calculaEscala()
         else
             r0 = a, r1 = b;
     };
-    arrodoneix(t0, t1, m_t0, m_t1);
-    arrodoneix(v0, v1, m_v0, m_v1);
+    arrodoneix(t0, t1, e.t0, e.t1);
+    arrodoneix(v0, v1, e.v0, e.v1);
+    return e;
 }
 
-QPointF GraficaTemps::aPixel(double t, double v) const
+QRect areaGrafica(const QRect &r, const MargesGrafica &m)
 {
-    const auto [esquerra, dreta, dalt, baix] = marges();
-    const double w = width() - esquerra - dreta, h = height() - dalt - baix;
+    return QRect(r.left() + m.esquerra, r.top() + m.dalt, r.width() - m.esquerra - m.dreta,
+        r.height() - m.dalt - m.baix);
+}
+
+QPointF puntGrafica(const QRect &area, const EscalaGrafica &e, double t, double v)
+{
     // In halves: a span from near the lowest double to near the highest still has a size.
-    const double ft = (t / 2 - m_t0 / 2) / (m_t1 / 2 - m_t0 / 2);
-    const double fv = (m_v1 / 2 - v / 2) / (m_v1 / 2 - m_v0 / 2);
-    return { esquerra + ft * w, dalt + fv * h };
+    const double ft = (t / 2 - e.t0 / 2) / (e.t1 / 2 - e.t0 / 2);
+    const double fv = (e.v1 / 2 - v / 2) / (e.v1 / 2 - e.v0 / 2);
+    return { area.left() + ft * area.width(), area.top() + fv * area.height() };
 }
 
-void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
+void pintaFonsGrafica(
+    QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, int k)
 {
-    const auto [esquerra, dreta, dalt, baix] = marges();
-    const QFontMetrics fm(font());
-    g.fillRect(rect(), Qt::white);
+    const QRect area = areaGrafica(r, m);
+    const QFontMetrics fm = g.fontMetrics();
+    g.fillRect(r, Qt::white);
 
     // Axes with their divisions and numbers.
-    const double pasT = pasDivisio(m_t1 - m_t0), pasV = pasDivisio(m_v1 - m_v0);
-    for (const double t : divisions(m_t0, m_t1, pasT)) {
-        const double px = aPixel(t, 0).x();
+    const double pasT = pasDivisio(e.t1 - e.t0), pasV = pasDivisio(e.v1 - e.v0);
+    for (const double t : divisions(e.t0, e.t1, pasT)) {
+        const double px = puntGrafica(area, e, t, 0).x();
         if (!(px >= area.left() - 1 && px <= area.right() + 1))
             continue;
         const int x = qRound(px);
@@ -198,70 +178,50 @@ void GraficaTemps::dibuixaFons(QPainter &g, const QRect &area) const
         g.setPen(Qt::black);
         text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
     }
-    for (const double v : divisions(m_v0, m_v1, pasV)) {
-        const double py = aPixel(m_t0, v).y();
+    for (const double v : divisions(e.v0, e.v1, pasV)) {
+        const double py = puntGrafica(area, e, e.t0, v).y();
         if (!(py >= area.top() - 1 && py <= area.bottom() + 1))
             continue;
         const int y = qRound(py);
         g.setPen(QColor(220, 220, 220));
         g.drawLine(area.left(), y, area.right(), y);
         g.setPen(Qt::black);
-        text(g, QRect(0, y - fm.height() / 2, esquerra - 4, fm.height()),
+        text(g, QRect(r.left(), y - fm.height() / 2, m.esquerra - 4, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, etiqueta(v));
     }
     g.setPen(Qt::black);
     g.drawRect(area);
-    const QString nom = QString::fromUtf16(magnituds[m_k].nom);
-    const QString unitat = QString::fromUtf16(magnituds[m_k].unitat);
-    text(g, QRect(esquerra, 2, area.width(), dalt - 4), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("%1 (%2)").arg(nom, unitat));
-    text(g, QRect(esquerra, height() - fm.height() - 1, area.width(), fm.height()), Qt::AlignRight,
+    text(g, QRect(area.left(), r.top() + 2, area.width(), m.dalt - 4),
+        Qt::AlignLeft | Qt::AlignVCenter, titolGrafica(k));
+    text(g, QRect(area.left(), r.bottom() - fm.height(), area.width(), fm.height()), Qt::AlignRight,
         QStringLiteral("t (s)"));
 
     // The legend.
     const QString noms[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
     int x = area.right() - 4;
-    for (int i = m_dos ? 1 : 0; i >= 0; --i) {
+    const int y = area.top() - 7;
+    for (int i = e.dos ? 1 : 0; i >= 0; --i) {
         const int ample = fm.horizontalAdvance(noms[i]);
         x -= ample;
         g.setPen(Qt::black);
-        text(g, QRect(x, dalt - 7 - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
+        text(g, QRect(x, y - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
         g.setPen(QPen(colorsObjecte[i], amplesLinia[i] + 1));
-        g.drawLine(x - 22, dalt - 7 - fm.ascent() / 3, x - 4, dalt - 7 - fm.ascent() / 3);
+        g.drawLine(x - 22, y - fm.ascent() / 3, x - 4, y - fm.ascent() / 3);
         x -= 34;
     }
 }
 
-void GraficaTemps::paintEvent(QPaintEvent *)
+void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    const Registre &reg, int k, double gruix)
 {
-    const auto [esquerra, dreta, dalt, baix] = marges();
-    calculaEscala();
-    QPainter g(this);
-    const QRect area(esquerra, dalt, width() - esquerra - dreta, height() - dalt - baix);
-    if (area.width() < 10 || area.height() < 10) {
-        g.fillRect(rect(), Qt::white);
-        return;
-    }
-    // The axes, numbers and legend are drawn again only when their scale, size or objects
-    // change; in between they are one copied picture.
-    const Fons clau { size(), devicePixelRatioF(), m_t0, m_t1, m_v0, m_v1, m_dos, font() };
-    if (!(clau == m_clauFons)) {
-        m_fons = QPixmap(size() * devicePixelRatioF());
-        m_fons.setDevicePixelRatio(devicePixelRatioF());
-        QPainter f(&m_fons);
-        f.setFont(font());
-        dibuixaFons(f, area);
-        m_clauFons = clau;
-    }
-    g.drawPixmap(0, 0, m_fons);
-
-    // The series, one segment per pixel column at most: the first, lowest, highest and last
-    // value of the ticks that fall in it. A tick whose computation failed leaves a gap. Object 2
-    // goes first and wider, so that where the two curves are one both colours show.
-    const Registre &r = m_ctx.model.registre;
+    // One segment per pixel column at most: the first, lowest, highest and last value of the
+    // ticks that fall in it. A tick whose computation failed leaves a gap. Object 2 goes first
+    // and wider, so that where the two curves are one both colours show.
+    const QRect area = areaGrafica(r, m);
+    g.save();
     g.setClipRect(area.adjusted(1, 1, -1, -1));
-    for (int i = m_dos ? 1 : 0; i >= 0; --i) {
-        g.setPen(QPen(colorsObjecte[i], amplesLinia[i]));
+    for (int i = e.dos ? 1 : 0; i >= 0; --i) {
+        g.setPen(QPen(colorsObjecte[i], amplesLinia[i] * gruix));
         QPolygonF linia;
         int columna = std::numeric_limits<int>::min();
         double primer = 0, minim = 0, maxim = 0, darrer = 0;
@@ -280,10 +240,10 @@ void GraficaTemps::paintEvent(QPaintEvent *)
                 g.drawPolyline(linia);
             linia.clear();
         };
-        for (std::size_t n = 0; n < r.mida(); ++n) {
-            const Mostra &m = r[n];
-            QPointF p = aPixel(m.t, m.objectes[i][m_k]);
-            if (!m.te(i) || !std::isfinite(p.x()) || !std::isfinite(p.y())) {
+        for (std::size_t n = 0; n < reg.mida(); ++n) {
+            const Mostra &mostra = reg[n];
+            QPointF p = puntGrafica(area, e, mostra.t, mostra.objectes[i][k]);
+            if (!mostra.te(i) || !std::isfinite(p.x()) || !std::isfinite(p.y())) {
                 dibuixa();
                 continue;
             }
@@ -298,16 +258,73 @@ void GraficaTemps::paintEvent(QPaintEvent *)
         }
         dibuixa();
     }
+    g.restore();
+}
 
-    g.setClipping(false);
-    if (marcaTemps()) {
-        const double px = aPixel(m_ctx.model.sim.t, 0).x();
-        const double x = std::isfinite(px)
-            ? std::clamp(px, double(area.left()), double(area.right()))
-            : double(area.right());
-        g.setPen(QPen(Qt::red, 1, Qt::DashLine));
-        g.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+void pintaMarcaGrafica(
+    QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, double t)
+{
+    const QRect area = areaGrafica(r, m);
+    const double px = puntGrafica(area, e, t, 0).x();
+    const double x = std::isfinite(px) ? std::clamp(px, double(area.left()), double(area.right()))
+                                       : double(area.right());
+    g.setPen(QPen(Qt::red, 1, Qt::DashLine));
+    g.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+}
+
+QString titolGrafica(int k)
+{
+    return QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf16(magnituds[k].nom), QString::fromUtf16(magnituds[k].unitat));
+}
+
+GraficaTemps::GraficaTemps(const Context &ctx, int magnitud, QWidget *pare)
+    : QWidget(pare)
+    , m_ctx(ctx)
+    , m_k(magnitud)
+{
+    setMinimumSize(220, 150);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Gràfica de %1 (%2) en funció del temps")
+                          .arg(QString::fromUtf16(magnituds[magnitud].nom),
+                              QString::fromUtf16(magnituds[magnitud].unitat)));
+}
+
+bool GraficaTemps::marcaTemps() const
+{
+    return !m_ctx.model.registre.buit() && m_ctx.model.estat != EstatExecucio::EnMarxa;
+}
+
+QPointF GraficaTemps::aPixel(double t, double v) const
+{
+    return puntGrafica(areaGrafica(rect(), margesGrafica(factorZoom())), m_escala, t, v);
+}
+
+void GraficaTemps::paintEvent(QPaintEvent *)
+{
+    const MargesGrafica m = margesGrafica(factorZoom());
+    m_escala = escalaGrafica(m_ctx.model.registre, m_k);
+    QPainter g(this);
+    const QRect area = areaGrafica(rect(), m);
+    if (area.width() < 10 || area.height() < 10) {
+        g.fillRect(rect(), Qt::white);
+        return;
     }
+    // The axes, numbers and legend are drawn again only when their scale, size or objects
+    // change; in between they are one copied picture.
+    const Fons clau { size(), devicePixelRatioF(), m_escala, font() };
+    if (!(clau == m_clauFons)) {
+        m_fons = QPixmap(size() * devicePixelRatioF());
+        m_fons.setDevicePixelRatio(devicePixelRatioF());
+        QPainter f(&m_fons);
+        f.setFont(font());
+        pintaFonsGrafica(f, rect(), m, m_escala, m_k);
+        m_clauFons = clau;
+    }
+    g.drawPixmap(0, 0, m_fons);
+    pintaCorbesGrafica(g, rect(), m, m_escala, m_ctx.model.registre, m_k, 1);
+    if (marcaTemps())
+        pintaMarcaGrafica(g, rect(), m, m_escala, m_ctx.model.sim.t);
 }
 
 FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)

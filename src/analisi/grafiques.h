@@ -11,6 +11,39 @@
 #include <QWidget>
 #include <array>
 
+// The scale of one graph of a quantity against time: its time and value ranges, and whether
+// object 2 is in it.
+struct EscalaGrafica
+{
+    double t0 = 0, t1 = 1, v0 = -1, v1 = 1;
+    bool dos = false;
+    bool operator==(const EscalaGrafica &) const = default;
+};
+// The room around a graph's frame for its numbers, title and legend, at a zoom factor.
+struct MargesGrafica
+{
+    int esquerra, dreta, dalt, baix;
+};
+MargesGrafica margesGrafica(double zoom);
+
+// The scale of quantity k (0 to 5: x, y, vx, vy, ax, ay) for the record.
+EscalaGrafica escalaGrafica(const Registre &r, int k);
+// The frame of a graph drawn in the rectangle r, and where a point (t, v) lies in it.
+QRect areaGrafica(const QRect &r, const MargesGrafica &m);
+QPointF puntGrafica(const QRect &area, const EscalaGrafica &e, double t, double v);
+// "x (m)", "vy (m/s)": a graph's title.
+QString titolGrafica(int k);
+
+// A graph drawn with any painter (the window, a PDF page, a printer, an SVG file): its white
+// ground, divisions, numbers, frame, title and legend; its curves (object 1 black over
+// object 2 magenta, lines `gruix` times as wide as on the screen); a dashed red line at time t.
+void pintaFonsGrafica(
+    QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, int k);
+void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    const Registre &reg, int k, double gruix);
+void pintaMarcaGrafica(
+    QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, double t);
+
 // One quantity of the record against time: object 1 in black, object 2 in magenta, with axes,
 // units, a legend and, when the run is not under way, a vertical line at the current time.
 class GraficaTemps : public QWidget
@@ -27,28 +60,22 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    void calculaEscala();
-    void dibuixaFons(QPainter &g, const QRect &area) const;
-
     // What the picture of the axes was drawn for.
     struct Fons
     {
         QSize mida;
         qreal dpr = 0;
-        double t0 = 0, t1 = 0, v0 = 0, v1 = 0;
-        bool dos = false;
+        EscalaGrafica escala;
         QFont font;
         bool operator==(const Fons &) const = default;
     };
 
     const Context &m_ctx;
     int m_k;
-    double m_t0 = 0, m_t1 = 1, m_v0 = -1, m_v1 = 1;
-    bool m_dos = false;
+    EscalaGrafica m_escala;
     Fons m_clauFons;
     QPixmap m_fons;
 };
-
 // The window of the six graphs. It follows the run: while shown it looks at the record ten
 // times a second and draws again only when something has changed. Esc closes it.
 class FinestraGrafiques : public FinestraAuxiliar

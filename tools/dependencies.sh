@@ -6,7 +6,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libqt6test6 libgtest-dev libgmock-dev
-  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core qt6-translations-l10n qt6-svg-dev
+  # reading the worksheets back in the tests
+  poppler-utils
   # making the Debian package and checking it (tools/check-deb.sh)
   dpkg-dev desktop-file-utils appstream file lintian man-db groff-base shared-mime-info "$@")
 

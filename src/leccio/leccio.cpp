@@ -100,12 +100,12 @@ char32_t caracter(QStringView t, qsizetype &i)
 }
 
 // The characters of t as a user counts them, one for each code point; a refused character stops
-// the read.
-qsizetype caracters(QStringView t, const QString &lloc)
+// the read. `salts`: a line break is allowed (the notes' paragraphs).
+qsizetype caracters(QStringView t, const QString &lloc, bool salts = false)
 {
     qsizetype n = 0;
     for (qsizetype i = 0; i < t.size(); ++n)
-        if (refusat(caracter(t, i)))
+        if (const char32_t c = caracter(t, i); refusat(c) && !(salts && c == u'\n'))
             throw Falla { QStringLiteral("%1 conté caràcters de control.").arg(lloc) };
     return n;
 }
@@ -128,20 +128,20 @@ QString perMostrar(QStringView t, qsizetype maxim, bool final = false)
 }
 
 // A text value of the file with its characters checked, and how many there are in n.
-QString cadena(const QJsonValue &v, const QString &lloc, qsizetype &n)
+QString cadena(const QJsonValue &v, const QString &lloc, qsizetype &n, bool salts = false)
 {
     if (!v.isString())
         throw Falla { QStringLiteral("%1 ha de ser un text entre cometes.").arg(lloc) };
     QString t = v.toString();
-    n = caracters(t, lloc);
+    n = caracters(t, lloc, salts);
     return t;
 }
 
-// A text that goes in a box: no longer than a box holds.
-QString text(const QJsonValue &v, const QString &lloc)
+// A text that goes in a box: no longer than a box holds. `salts`: with line breaks (the notes).
+QString text(const QJsonValue &v, const QString &lloc, bool salts = false)
 {
     qsizetype n = 0;
-    QString t = cadena(v, lloc, n);
+    QString t = cadena(v, lloc, n, salts);
     if (n > textMaximLeccio)
         throw Falla { QStringLiteral("%1 té %2 caràcters i un quadre en pot tenir %3 com a molt.")
                           .arg(lloc)
@@ -378,10 +378,13 @@ std::optional<QString> clauRepetida(const QByteArray &dades)
 
 QByteArray escriuLeccio(const Leccio &l)
 {
-    const QJsonObject arrel {
+    const bool notes = !l.notesTitol.isEmpty() || !l.notesText.isEmpty();
+    QJsonObject arrel {
         { QStringLiteral("format"), marca },
         { QStringLiteral("versio"),
-            QStringLiteral("%1.%2").arg(versioMajorLeccio).arg(versioMenorLeccio) },
+            QStringLiteral("%1.%2")
+                .arg(versioMajorLeccio)
+                .arg(notes ? versioMenorNotes : versioMenorLeccio) },
         { QStringLiteral("objectes"), l.dosObjectes ? 2 : 1 },
         { QStringLiteral("objecte1"), objecte(l.objectes[0]) },
         { QStringLiteral("objecte2"), objecte(l.objectes[1]) },
@@ -395,6 +398,10 @@ QByteArray escriuLeccio(const Leccio &l)
             QJsonObject { { QStringLiteral("variable"), nomPausa(l.pausa) },
                 { QStringLiteral("valor"), l.valorPausa } } },
     };
+    if (notes)
+        arrel.insert(QStringLiteral("notes"),
+            QJsonObject { { QStringLiteral("titol"), l.notesTitol },
+                { QStringLiteral("text"), l.notesText } });
     return QJsonDocument(arrel).toJson(QJsonDocument::Indented);
 }
 
@@ -447,6 +454,14 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             pausa, QStringLiteral("variable"), QStringLiteral("pausa."), nomsPausa)];
         l.valorPausa = text(valor(pausa, QStringLiteral("valor"), QStringLiteral("pausa.")),
             QStringLiteral("la clau «pausa.valor»"));
+        // The teacher's notes, from version 1.1 on; optional.
+        if (arrel.contains(QStringLiteral("notes"))) {
+            const QJsonObject notes = subobjecte(arrel, QStringLiteral("notes"), QString());
+            l.notesTitol = text(valor(notes, QStringLiteral("titol"), QStringLiteral("notes.")),
+                QStringLiteral("la clau «notes.titol»"));
+            l.notesText = text(valor(notes, QStringLiteral("text"), QStringLiteral("notes.")),
+                QStringLiteral("la clau «notes.text»"), true);
+        }
         return l;
     } catch (const Falla &f) {
         return QStringLiteral("La lliçó no es pot obrir: ") + f.text;

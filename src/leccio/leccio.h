@@ -31,6 +31,9 @@ struct Leccio
     bool cambraLenta = false, tempsInvertit = false;
     VariablePausa pausa = VariablePausa::Res;
     QString valorPausa;
+    // The teacher's notes: a title and a text of a few paragraphs (lines joined by "\n"), shown
+    // when the lesson opens and on the worksheet; empty when there are none.
+    QString notesTitol, notesText;
     bool operator==(const Leccio &) const = default;
 };
 
@@ -39,6 +42,8 @@ struct Leccio
 // another major version is refused.
 inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
+// The minor version of a file with notes: a reader of 1.0 reads it, leaving the notes aside.
+inline constexpr int versioMenorNotes = 1;
 // The longest file read, in bytes, and the longest text a box holds, in characters (code
 // points, a surrogate pair being one).
 inline constexpr qsizetype midaMaximaLeccio = 1 << 20;

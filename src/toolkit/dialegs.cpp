@@ -2,7 +2,12 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/dialegs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <utility>
 
 namespace {
@@ -39,6 +44,40 @@ QString triaFitxerPerDesar(QWidget *pare, const QString &titol, const QString &f
     const QString &sufix, const QString &lloc)
 {
     return tria(pare, titol, filtre, sufix, lloc, QFileDialog::AcceptSave);
+}
+
+namespace {
+RespostaNotes g_notes;
+} // namespace
+
+std::optional<std::pair<QString, QString>> editaNotes(
+    QWidget *pare, const QString &titol, const QString &text)
+{
+    if (g_notes)
+        return g_notes(titol, text);
+    QDialog d(pare);
+    d.setWindowTitle(QStringLiteral("Notes de la lliçó"));
+    auto *capa = new QFormLayout(&d);
+    auto *caixaTitol = new QLineEdit(titol, &d);
+    caixaTitol->setAccessibleName(QStringLiteral("Títol de les notes"));
+    auto *caixaText = new QPlainTextEdit(text, &d);
+    caixaText->setAccessibleName(QStringLiteral("Text de les notes"));
+    caixaText->setTabChangesFocus(true);
+    capa->addRow(QStringLiteral("&Títol:"), caixaTitol);
+    capa->addRow(QStringLiteral("&Explicació i preguntes:"), caixaText);
+    auto *botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    capa->addRow(botons);
+    d.resize(560, 420);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair { caixaTitol->text(), caixaText->toPlainText() };
+}
+
+RespostaNotes setDialegNotes(RespostaNotes f)
+{
+    return std::exchange(g_notes, std::move(f));
 }
 
 QString darrerLlocDialeg()

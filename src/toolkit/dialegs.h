@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -14,6 +16,15 @@ QString triaFitxerPerObrir(
     QWidget *pare, const QString &titol, const QString &filtre, const QString &lloc);
 QString triaFitxerPerDesar(QWidget *pare, const QString &titol, const QString &filtre,
     const QString &sufix, const QString &lloc);
+
+// The teacher's notes of a lesson, read and edited in a dialog: a title and a text of a few
+// paragraphs. Nothing when the user cancels.
+std::optional<std::pair<QString, QString>> editaNotes(
+    QWidget *pare, const QString &titol, const QString &text);
+// Tests put here a function that answers in place of the notes' dialog.
+using RespostaNotes
+    = std::function<std::optional<std::pair<QString, QString>>(const QString &, const QString &)>;
+RespostaNotes setDialegNotes(RespostaNotes f);
 
 // The place the last dialog was opened at (for tests, whose answers stand in for the dialogs).
 QString darrerLlocDialeg();

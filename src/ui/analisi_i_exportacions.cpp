@@ -4,20 +4,26 @@
 #include "ui/frm_principal.h"
 
 #include "analisi/exporta.h"
+#include "analisi/full_treball.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "leccio/leccio.h"
 #include "run/estats.h"
 #include "run/tick.h"
+#include "sim/parametres.h"
 #include "toolkit/dialegs.h"
 #include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fitxers.h"
 #include "toolkit/missatge.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +118,7 @@ void FrmPrincipal::mnuFImatge_Click()
         QStringLiteral("Imatges PNG (*.png)"), QStringLiteral("png"),
         llocDialeg(QStringLiteral("imatge"), QStringLiteral("png")));
     recordaCarpeta(QStringLiteral("imatge"), cami);
-    desaExportacio(cami, png(superficie->imatge()), QStringLiteral("la imatge"));
+    desaExportacio(cami, png(imatgeGrafica()), QStringLiteral("la imatge"));
 }
 
 void FrmPrincipal::mnuFPdf_Click()
@@ -123,11 +129,49 @@ void FrmPrincipal::mnuFPdf_Click()
     recordaCarpeta(QStringLiteral("pdf"), cami);
     if (cami.isEmpty())
         return;
-    const QString titol = m_leccio.isEmpty()
-        ? QStringLiteral("Velotrax")
-        : QStringLiteral("Velotrax: %1").arg(QFileInfo(m_leccio).completeBaseName());
-    desaExportacio(cami, pdf(superficie->imatge(), titol, descripcioLeccio()),
-        QStringLiteral("el document PDF"));
+    desaExportacio(cami, pdfFullTreball(ctx, fullTreball()), QStringLiteral("el document PDF"));
+}
+
+QImage FrmPrincipal::imatgeGrafica() const
+{
+    // From the axes' left end to the right edge: the panel's strip left of it is not the plot.
+    const QImage &tota = superficie->imatge();
+    const qreal dpr = tota.devicePixelRatio();
+    const int x
+        = std::clamp(qRound(superficie->aPixel(model.sim.xEix, 0).x() * dpr), 0, tota.width() - 1);
+    QImage retall = tota.copy(x, 0, tota.width() - x, tota.height());
+    retall.setDevicePixelRatio(dpr);
+    return retall;
+}
+
+FullTreball FrmPrincipal::fullTreball() const
+{
+    FullTreball f;
+    f.titol = m_titolFull.isEmpty() ? QStringLiteral("Velotrax") : m_titolFull;
+    f.data = QDate::currentDate();
+    f.parametres = descripcioLeccio();
+    const Leccio l = leccioActual();
+    f.notesTitol = l.notesTitol;
+    f.notesText = l.notesText;
+    return f;
+}
+
+void FrmPrincipal::mnuFImprimeix_Click()
+{
+    pausaSiEnMarxa();
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setPageSize(paperLocal());
+    impressora.setDocName(fullTreball().titol);
+    QPrintDialog dialeg(&impressora, this);
+    dialeg.setWindowTitle(QStringLiteral("Imprimeix el full de treball"));
+    if (dialeg.exec() == QDialog::Accepted)
+        imprimeix(impressora);
+}
+
+void FrmPrincipal::imprimeix(QPrinter &impressora)
+{
+    impressora.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    dibuixaFullTreball(impressora, ctx, fullTreball());
 }
 
 QStringList FrmPrincipal::descripcioLeccio() const
@@ -142,8 +186,12 @@ QStringList FrmPrincipal::descripcioLeccio() const
         QStringList parametres;
         for (int k = 0; k < 6; ++k) {
             const QString etiqueta = c.lblParam[k + 10 * i]->text();
+            const SlotParametre &slot = slotsParametres[o.tipus][k];
             if (!etiqueta.isEmpty())
-                parametres << QStringLiteral("%1 = %2").arg(etiqueta, o.parametres[k]);
+                parametres << QStringLiteral("%1 = %2 %3")
+                                  .arg(etiqueta, o.parametres[k],
+                                      slot.unitat ? QString::fromUtf16(slot.unitat) : QString())
+                                  .trimmed();
         }
         linies << QStringLiteral("Objecte %1 (%2): %3. %4")
                       .arg(i + 1)

@@ -49,6 +49,7 @@ void FrmPrincipal::comencaExemple(bool tempsZero)
 // explanation comes before the object is set up.
 void FrmPrincipal::mnuExMRU_Click()
 {
+    m_titolFull = c.mnuExMRU->text().remove(u'&');
     superficie->Cls();
     unobj();
     missatge(QStringLiteral("un objecte, inicialment situat al punt (-20 m ,12 m) es desplaça amb "
@@ -62,6 +63,7 @@ void FrmPrincipal::mnuExMRU_Click()
 // explanation comes last. The launch speed matches the explanation.
 void FrmPrincipal::mnuExMUA_Click()
 {
+    m_titolFull = c.mnuExMUA->text().remove(u'&');
     posaTracaExemple(true);
     posaCentraExemple(false);
     dosobj();
@@ -84,6 +86,7 @@ void FrmPrincipal::mnuExMUA_Click()
 // was.
 void FrmPrincipal::mnuEMVHS_Click()
 {
+    m_titolFull = c.mnuEMVHS->text().remove(u'&');
     posaTracaExemple(false);
     posaCentraExemple(true);
     dosobj();

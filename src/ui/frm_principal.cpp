@@ -316,6 +316,8 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
         &FrmPrincipal::mnuFDesa_Click);
     menus.mnuFDesaCom = item(fitxer, QStringLiteral("Desa la lliçó &com a..."),
         QKeySequence(QStringLiteral("Ctrl+Shift+S")), &FrmPrincipal::mnuFDesaCom_Click);
+    menus.mnuFNotes = item(fitxer, QStringLiteral("&Notes de la lliçó..."), QKeySequence(),
+        &FrmPrincipal::mnuFNotes_Click);
     menus.mnuFRecents = fitxer->addMenu(QStringLiteral("Lliçons &recents"));
     actualitzaRecents();
     fitxer->addSeparator();
@@ -329,6 +331,8 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
         QKeySequence(QStringLiteral("Ctrl+Shift+I")), &FrmPrincipal::mnuFImatge_Click);
     menus.mnuFPdf = item(fitxer, QStringLiteral("Desa la gràfica en P&DF..."),
         QKeySequence(QStringLiteral("Ctrl+Shift+P")), &FrmPrincipal::mnuFPdf_Click);
+    menus.mnuFImprimeix = item(fitxer, QStringLiteral("Imprimeix el &full de treball..."),
+        QKeySequence::Print, &FrmPrincipal::mnuFImprimeix_Click);
 
     QMenu *analisi = barra->addMenu(QStringLiteral("Anàli&si"));
     menus.mnuAEndavant = item(analisi, QStringLiteral("&Avança un pas"),

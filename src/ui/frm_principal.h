@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "analisi/full_treball.h"
 #include "leccio/leccio.h"
 #include "plot/controls.h"
 #include "sim/estat.h"
@@ -11,6 +12,7 @@
 #include "ui/frm_splash.h"
 
 class FinestraGrafiques;
+class QPrinter;
 class FinestraTaula;
 enum class ConvencioCsv;
 
@@ -79,6 +81,8 @@ public:
     // The analysis windows, made on first use; none before.
     FinestraGrafiques *grafiques() const { return m_grafiques; }
     FinestraTaula *taula() const { return m_taula; }
+    // The worksheet on a printer whose page and options are chosen.
+    void imprimeix(QPrinter &impressora);
     // The set-up a lesson file holds, read from the controls, and applied to them through the
     // handlers a user would trigger; the program ends stopped at time 0 on a cleared plot.
     Leccio leccioActual() const;
@@ -102,7 +106,8 @@ public:
         QAction *mnuFObre = nullptr, *mnuFDesa = nullptr, *mnuFDesaCom = nullptr;
         QMenu *mnuFRecents = nullptr;
         QAction *mnuFCsvCatala = nullptr, *mnuFCsvSimple = nullptr;
-        QAction *mnuFImatge = nullptr, *mnuFPdf = nullptr;
+        QAction *mnuFImatge = nullptr, *mnuFPdf = nullptr, *mnuFImprimeix = nullptr;
+        QAction *mnuFNotes = nullptr;
         // Anàlisi.
         QAction *mnuAEndavant = nullptr, *mnuAEnrere = nullptr;
         QAction *mnuAGrafiques = nullptr, *mnuATaula = nullptr;
@@ -179,6 +184,10 @@ private:
     void mnuFCsvSimple_Click();
     void mnuFImatge_Click();
     void mnuFPdf_Click();
+    void mnuFImprimeix_Click();
+    void mnuFNotes_Click();
+    // The notes as a message shows them: the title, then the text, its lines broken.
+    static QString textNotes(const QString &titol, const QString &text);
     // "Anàlisi": one tick forward or back while paused, the graphs and the table.
     void mnuAEndavant_Click();
     void mnuAEnrere_Click();
@@ -232,6 +241,10 @@ private:
     // The windows beside this one answer the same keys for stepping, graphs, table and zoom.
     void comparteixTecles(QWidget *finestra);
     QStringList descripcioLeccio() const;
+    // The plot's picture from the axes' left end to the right edge, at the screen's density.
+    QImage imatgeGrafica() const;
+    // What the worksheet says: the title, the date, the parameters and the lesson's notes.
+    FullTreball fullTreball() const;
 
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;
@@ -240,6 +253,8 @@ private:
     Leccio m_leccioDesada; // what the lesson file holds, to tell a change
     QString m_leccioInicial;
     QByteArray m_leccioInicialNativa;
+    QString m_titolFull; // the lesson's name, file or built-in, for the worksheet's title
+    QString m_notesTitol, m_notesText; // the teacher's notes of the lesson
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;

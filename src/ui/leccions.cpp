@@ -58,6 +58,8 @@ Leccio FrmPrincipal::leccioActual() const
     l.tempsInvertit = c.mnuOTInvertit->isChecked();
     l.pausa = model.sim.variablePausa;
     l.valorPausa = c.txtPausa->text();
+    l.notesTitol = m_notesTitol;
+    l.notesText = m_notesText;
     return l;
 }
 
@@ -65,6 +67,8 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
 {
     // Whatever was under way ends: the lesson starts from a stopped program.
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
+    m_notesTitol = l.notesTitol;
+    m_notesText = l.notesText;
     if (l.dosObjectes)
         mnuO2Objectes_Click();
     else
@@ -110,7 +114,8 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
         missatge(QStringLiteral("No s'ha pogut obrir la lliçó «%1».").arg(nom) + salt + *error);
         return false;
     }
-    aplicaLeccio(std::get<Leccio>(llegida));
+    const Leccio &leccio = std::get<Leccio>(llegida);
+    aplicaLeccio(leccio);
     // A name the program cannot write as text is not where "Desa" would write.
     if (QFile::encodeName(cami) == lloc) {
         m_leccio = cami;
@@ -119,7 +124,38 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
         m_leccio.clear();
     }
     marcaDesada();
+    // The teacher's explanation, as the built-in lessons show theirs.
+    if (!leccio.notesTitol.isEmpty() || !leccio.notesText.isEmpty())
+        missatge(textNotes(leccio.notesTitol, leccio.notesText));
     return true;
+}
+
+QString FrmPrincipal::textNotes(const QString &titol, const QString &text)
+{
+    QString t = text;
+    t.replace(u'\n', salt);
+    return titol.isEmpty() ? t : titol + salt + salt + t;
+}
+
+void FrmPrincipal::mnuFNotes_Click()
+{
+    pausaSiEnMarxa();
+    const std::optional<std::pair<QString, QString>> notes
+        = editaNotes(this, m_notesTitol, m_notesText);
+    if (!notes)
+        return;
+    // As long as a box may be, counted as characters.
+    for (const QString &t : { notes->first, notes->second })
+        if (t.toUcs4().size() > textMaximLeccio) {
+            missatge(QStringLiteral("Les notes no han canviat: cada part pot tenir %1 caràcters "
+                                    "com a molt, i aquesta en té %2.")
+                         .arg(textMaximLeccio)
+                         .arg(t.toUcs4().size()));
+            return;
+        }
+    m_notesTitol = notes->first;
+    m_notesText = notes->second;
+    comprovaCanvis();
 }
 
 bool FrmPrincipal::desaLeccio(const QString &cami)
@@ -150,6 +186,8 @@ bool FrmPrincipal::desaLeccio(const QString &cami)
 void FrmPrincipal::marcaDesada()
 {
     m_leccioDesada = leccioActual();
+    if (!m_leccio.isEmpty())
+        m_titolFull = QFileInfo(m_leccio).completeBaseName();
     if (m_leccio.isEmpty()) {
         setWindowTitle(titolFinestra);
         setWindowFilePath(QString());

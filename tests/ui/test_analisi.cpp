@@ -5,6 +5,7 @@
 #include "finestra_prova.h"
 
 #include "analisi/exporta.h"
+#include "analisi/full_treball.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "run/botons.h"
@@ -17,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -236,22 +240,26 @@ TEST_F(Analisi, AFailedExportSaysWhyAndLeavesNoFile)
 }
 
 // The PNG holds exactly the surface's pixels; the PDF is a PDF page.
-TEST_F(Analisi, ThePictureIsTheSurfacePixelForPixel)
+// The PNG holds exactly the plot's pixels from the axes' left end to the right edge: its left
+// column is the grid's first line, not the panel's ground.
+TEST_F(Analisi, ThePictureIsThePlotAreaPixelForPixel)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     ASSERT_NO_FATAL_FAILURE(corre(6));
     resposta = dir.filePath(QStringLiteral("grafica.png"));
     w->menus.mnuFImatge->trigger();
-    const QImage llegida = QImage::fromData(contingut(resposta), "PNG");
+    const QImage llegida
+        = QImage::fromData(contingut(resposta), "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(llegida.isNull());
-    EXPECT_EQ(llegida.size(), w->superficie->imatge().size());
-    EXPECT_EQ(diferents(llegida.convertToFormat(QImage::Format_RGB32), w->superficie->imatge()), 0);
-
-    resposta = dir.filePath(QStringLiteral("full.pdf"));
-    w->menus.mnuFPdf->trigger();
-    const QByteArray pdf = contingut(resposta);
-    EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_GT(pdf.size(), 2000);
+    const QImage &tota = w->superficie->imatge();
+    const int x = qRound(w->superficie->aPixel(w->model.sim.xEix, 0).x() * tota.devicePixelRatio());
+    ASSERT_GT(x, 0);
+    EXPECT_EQ(llegida.size(), QSize(tota.width() - x, tota.height()));
+    EXPECT_EQ(diferents(llegida, tota.copy(x, 0, tota.width() - x, tota.height())), 0);
+    int negres = 0;
+    for (int y = 0; y < llegida.height(); ++y)
+        negres += (llegida.pixel(0, y) & 0xffffff) == 0;
+    EXPECT_GT(negres, llegida.height() * 9 / 10) << "the grid's first line";
     EXPECT_TRUE(missatges.isEmpty());
 }
 
@@ -585,6 +593,74 @@ TEST_F(Analisi, TheWindowsBesideStayInFrontOfTheMainOne)
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->model.estat == EstatExecucio::Pausat; }, 2000));
         f->close();
     }
+}
+
+// The text of a PDF file as pdftotext reads it, pages ended by form feeds: what it finds is text,
+// not a picture.
+QString textPdf(const QString &cami)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), cami, QStringLiteral("-") });
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The worksheet, as a teacher prints it for "MRUA vs Tir Parabòlic": a header with the lesson's
+// name and lines for the student, the parameters with units, the plot's numbers, the graphs
+// and a table, all as text (vectors); a short run fits one table page, a long one is thinned to
+// two pages and says so; a printer given a PDF file prints the same pages.
+TEST_F(Analisi, TheWorksheetIsTextTheTeacherCanPrint)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuExMUA_Click();
+    for (int k = 0; k < 20; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    resposta = dir.filePath(QStringLiteral("full.pdf"));
+    w->menus.mnuFPdf->trigger();
+    ASSERT_TRUE(missatges.size() == 1) << "only the lesson's explanation";
+    const QString text = textPdf(resposta);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
+    for (const char *s : { "MRUA vs Tir Parabòlic", "Nom:", "Classe:", "Vxo = 30 m/s",
+             "Ayo = -9,8 m/s²", "Temps: 2,00 s", "Gràfiques en funció del temps", "vy (m/s)",
+             "ay (m/s²)", "Taula de dades", "vx1 (m/s)", "30,000", "x (m)", "y (m)" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    // The plot's numbers are text on the page: the grid's 10 m steps.
+    for (const char *s : { "100", "-10", "60" })
+        EXPECT_TRUE(text.contains(QString::fromLatin1(s))) << s;
+    EXPECT_EQ(text.count(u'\f'), 3) << "the plot, the graphs, one page of the table";
+
+    // A printer writing a PDF file prints the same pages.
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    const QString imprès = dir.filePath(QStringLiteral("imprès.pdf"));
+    impressora.setOutputFileName(imprès);
+    impressora.setPageSize(paperLocal());
+    w->imprimeix(impressora);
+    auto paraules = [](const QString &t) {
+        QStringList p = t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        p.sort();
+        return p;
+    };
+    EXPECT_EQ(paraules(textPdf(imprès)), paraules(text)) << "the same words on the pages";
+    EXPECT_EQ(textPdf(imprès).count(u'\f'), 3);
+
+    // A long run: the table thinned to two pages.
+    w->c.cmdComenca->click();
+    for (int k = 0; k < 40; ++k)
+        tick();
+    w->mnuExMRU_Click();
+    for (int k = 0; k < 400; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    resposta = dir.filePath(QStringLiteral("llarg.pdf"));
+    w->menus.mnuFPdf->trigger();
+    const QString llarg = textPdf(resposta);
+    EXPECT_EQ(llarg.count(u'\f'), 4);
+    EXPECT_TRUE(llarg.contains(QRegularExpression(QStringLiteral("una fila de cada [2-9]\\)"))))
+        << "401 rows thinned to two pages";
+    EXPECT_TRUE(llarg.contains(QStringLiteral("MRU")));
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "analisi/full_treball.h"
+
+#include "analisi/grafiques.h"
+#include "analisi/magnituds.h"
+#include "plot/dibuix.h"
+#include "toolkit/llenc_pintor.h"
+#include "toolkit/numeros.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lengths on the page from millimetres, in the device's units.
+class Pagina
+{
+public:
+    explicit Pagina(QPagedPaintDevice &d)
+        : m_d(d)
+    { }
+    double mm(double v) const { return v * m_d.logicalDpiX() / 25.4; }
+    // The printable area, from the device's page layout.
+    QRect area() const { return QRect(0, 0, m_d.width(), m_d.height()); }
+
+private:
+    QPagedPaintDevice &m_d;
+};
+
+QFont lletra(double punts, bool negreta = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(punts);
+    f.setBold(negreta);
+    return f;
+}
+
+// Lines of text from the top of a rectangle; returns where the next line goes.
+int escriuLinies(QPainter &g, const QRect &r, int y, const QStringList &linies)
+{
+    const QFontMetrics fm = g.fontMetrics();
+    for (const QString &l : linies) {
+        const QRect lloc(r.left(), y, r.width(), r.bottom() - y);
+        const QRect ocupat = fm.boundingRect(lloc, Qt::TextWordWrap, l);
+        g.drawText(lloc, Qt::TextWordWrap, l);
+        y += std::max(ocupat.height(), fm.lineSpacing());
+    }
+    return y;
+}
+
+// The plot at the current time, cropped to the plot area (the axes' left end to the right
+// edge), its shape kept, within the rectangle.
+void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p)
+{
+    const Simulacio &s = ctx.model.sim;
+    const QRectF mon(QPointF(s.xEix, s.yMax), QPointF(s.xMax, s.yMin));
+    const QRectF normal = mon.normalized();
+    if (!(normal.width() > 0) || !(normal.height() > 0))
+        return;
+    QSizeF mida(normal.width(), normal.height());
+    mida.scale(dins.size(), Qt::KeepAspectRatio);
+    const QRectF lloc(dins.topLeft(), mida);
+    g.save();
+    // One pixel of the screen's plot: its height over the world's, on paper.
+    const double gruix = p.mm(0.2);
+    LlencPintor llenc(g, QRectF(s.xEix, s.yMin, normal.width(), normal.height()), lloc,
+        ctx.llenc.ampladaMarcFinestra(), ctx.llenc.alcadaMarcFinestra(), gruix, lletra(8));
+    Context pagina { ctx.model, ctx.c, llenc };
+    // The scene's drawing sets where the axes start, from the window's frame: the same place,
+    // kept as it was.
+    const float xEix = s.xEix;
+    DibuixaEscena(pagina);
+    ctx.model.sim.xEix = xEix;
+    g.restore();
+    g.setPen(QPen(Qt::gray, p.mm(0.2)));
+    g.drawRect(lloc);
+}
+
+void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const Pagina &p)
+{
+    g.setFont(lletra(8));
+    const double zoom = p.mm(25.4) / 96; // the screen's pixel, on paper
+    const MargesGrafica m = margesGrafica(zoom);
+    const int columnes = 2, files = 3;
+    const int ample = dins.width() / columnes, alt = dins.height() / files;
+    const bool marca = !ctx.model.registre.buit() && ctx.model.estat != EstatExecucio::EnMarxa;
+    for (int k = 0; k < 6; ++k) {
+        const QRect r(dins.left() + (k % 2) * ample, dins.top() + (k / 2) * alt, ample - p.mm(3),
+            alt - p.mm(3));
+        const EscalaGrafica e = escalaGrafica(ctx.model.registre, k);
+        pintaFonsGrafica(g, r, m, e, k);
+        pintaCorbesGrafica(g, r, m, e, ctx.model.registre, k, p.mm(0.25));
+        if (marca)
+            pintaMarcaGrafica(g, r, m, e, ctx.model.sim.t);
+    }
+}
+
+// The decimals the table writes: t's as the step needs, the values' two more.
+int decimalsTemps(const Registre &r)
+{
+    double pas = std::numeric_limits<double>::infinity();
+    for (std::size_t n = 1; n < r.mida(); ++n)
+        if (const double d = std::abs(r[n].t - r[n - 1].t); d > 0)
+            pas = std::min(pas, d);
+    if (!std::isfinite(pas))
+        return 1;
+    double escala = 10;
+    for (int d = 1; d < 9; ++d, escala *= 10)
+        if (const double x = pas * escala; std::abs(x - std::round(x)) < 1e-6 && x >= 0.5)
+            return d;
+    return 9;
+}
+
+} // namespace
+
+QPageSize paperLocal()
+{
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+            ? QPageSize::Letter
+            : QPageSize::A4);
+}
+
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f)
+{
+    const Pagina p(dispositiu);
+    const QRect area = p.area();
+    QPainter g(&dispositiu);
+    int pagines = 1;
+
+    // Page 1: the header, the parameters and the plot.
+    g.setFont(lletra(16, true));
+    const int altTitol = g.fontMetrics().height();
+    g.drawText(QRect(area.left(), area.top(), area.width(), altTitol), Qt::AlignLeft, f.titol);
+    g.setFont(lletra(10));
+    g.drawText(QRect(area.left(), area.top(), area.width(), altTitol),
+        Qt::AlignRight | Qt::AlignVCenter,
+        QLocale(QLocale::Catalan, QLocale::Spain).toString(f.data, QStringLiteral("d/M/yyyy")));
+    int y = area.top() + altTitol + int(p.mm(4));
+    g.setFont(lletra(11));
+    const QString nom = QStringLiteral("Nom: ");
+    const QString classe = QStringLiteral("Classe: ");
+    const QFontMetrics fm = g.fontMetrics();
+    g.drawText(area.left(), y + fm.ascent(), nom);
+    const int linia = y + fm.ascent() + int(p.mm(0.8));
+    g.setPen(QPen(Qt::black, p.mm(0.2)));
+    const int finsNom = area.left() + area.width() * 65 / 100;
+    g.drawLine(area.left() + fm.horizontalAdvance(nom), linia, finsNom - int(p.mm(5)), linia);
+    g.drawText(finsNom, y + fm.ascent(), classe);
+    g.drawLine(finsNom + fm.horizontalAdvance(classe), linia, area.right(), linia);
+    y += fm.height() + int(p.mm(5));
+    g.setFont(lletra(9));
+    y = escriuLinies(g, area, y, f.parametres) + int(p.mm(4));
+    dibuixaGrafica(g, ctx, QRect(area.left(), y, area.width(), area.bottom() - y), p);
+
+    // Page 2: the graphs.
+    dispositiu.newPage();
+    ++pagines;
+    g.setPen(Qt::black);
+    g.setFont(lletra(12, true));
+    g.drawText(area.left(), area.top() + g.fontMetrics().ascent(),
+        QStringLiteral("Gràfiques en funció del temps"));
+    const int dalt = area.top() + g.fontMetrics().height() + int(p.mm(3));
+    dibuixaGrafiques(g, ctx, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p);
+
+    // The table: every row when they fit two pages, else every n-th.
+    const Registre &r = ctx.model.registre;
+    if (!r.buit()) {
+        g.setFont(lletra(8));
+        const QFontMetrics ft = g.fontMetrics();
+        const int altFila = ft.lineSpacing();
+        const int altCapcalera = ft.height() * 3;
+        const int filesPagina = std::max(1, (area.height() - altCapcalera) / altFila);
+        const std::size_t cap = std::size_t(filesPagina) * 2;
+        const std::size_t cada = (r.mida() + cap - 1) / cap;
+        bool dos = false;
+        for (std::size_t n = 0; n < r.mida() && !dos; ++n)
+            dos = r[n].dosObjectes;
+        const int columnes = 1 + 6 * (dos ? 2 : 1);
+        const int ampleColumna = area.width() / columnes;
+        QStringList titols { QStringLiteral("t (s)") };
+        for (int i = 1; i <= (dos ? 2 : 1); ++i)
+            for (int k = 0; k < 6; ++k)
+                titols << capcalera(k, i);
+        const int dt = decimalsTemps(r);
+        std::size_t n = 0;
+        while (n < r.mida()) {
+            dispositiu.newPage();
+            ++pagines;
+            g.setPen(Qt::black);
+            g.setFont(lletra(12, true));
+            QString titol = QStringLiteral("Taula de dades");
+            if (cada > 1)
+                titol += QStringLiteral(" (una fila de cada %1)").arg(cada);
+            g.drawText(area.left(), area.top() + g.fontMetrics().ascent(), titol);
+            g.setFont(lletra(8));
+            int fy = area.top() + altCapcalera - altFila;
+            g.setFont(lletra(8, true));
+            for (int c = 0; c < columnes; ++c)
+                g.drawText(QRect(area.left() + c * ampleColumna, fy, ampleColumna - 4, altFila),
+                    Qt::AlignRight, titols[c]);
+            g.setFont(lletra(8));
+            fy += altFila;
+            for (int fila = 0; fila < filesPagina && n < r.mida(); ++fila, n += cada) {
+                const Mostra &m = r[n];
+                QStringList camps { formata(m.t, dt) };
+                for (int i = 0; i < (dos ? 2 : 1); ++i)
+                    for (int k = 0; k < 6; ++k)
+                        camps << (m.te(i) ? formata(m.objectes[i][k], dt + 2) : QString());
+                for (int c = 0; c < columnes; ++c)
+                    g.drawText(QRect(area.left() + c * ampleColumna, fy, ampleColumna - 4, altFila),
+                        Qt::AlignRight, camps[c]);
+                fy += altFila;
+            }
+        }
+    }
+
+    // The teacher's notes, with room to answer.
+    if (!f.notesText.isEmpty() || !f.notesTitol.isEmpty()) {
+        dispositiu.newPage();
+        ++pagines;
+        g.setPen(Qt::black);
+        g.setFont(lletra(12, true));
+        int ny = escriuLinies(g, area, area.top(),
+            { f.notesTitol.isEmpty() ? QStringLiteral("Notes de la lliçó") : f.notesTitol });
+        g.setFont(lletra(10));
+        ny = escriuLinies(g, area, ny + int(p.mm(2)), f.notesText.split(u'\n')) + int(p.mm(6));
+        g.setPen(QPen(Qt::gray, p.mm(0.2)));
+        for (int l = ny + int(p.mm(8)); l < area.bottom(); l += int(p.mm(8)))
+            g.drawLine(area.left(), l, area.right(), l);
+    }
+    g.end();
+    return pagines;
+}
+
+QByteArray pdfFullTreball(Context &ctx, const FullTreball &f)
+{
+    QByteArray dades;
+    QBuffer b(&dades);
+    b.open(QIODevice::WriteOnly);
+    QPdfWriter w(&b);
+    w.setPageSize(paperLocal());
+    w.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    w.setResolution(300);
+    w.setTitle(f.titol);
+    w.setCreator(QStringLiteral("Velotrax"));
+    dibuixaFullTreball(w, ctx, f);
+    return dades;
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "plot/controls.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QStringList>
+
+// What a worksheet says besides what the program draws.
+struct FullTreball
+{
+    QString titol; // the lesson's name, else "Velotrax"
+    QDate data;
+    QStringList parametres; // each object's parameters with units, the options, the time shown
+    QString notesTitol, notesText; // the teacher's notes, when the lesson has them
+};
+
+// The paper of the system's locale: Letter where it measures in inches, A4 elsewhere.
+QPageSize paperLocal();
+
+// The worksheet drawn as vectors on a paged device (a PDF writer or a printer): a header with
+// the title, the date and lines for the student's name and class, the parameters, the plot as
+// the window shows it at the current time (cropped to the plot, its numbers at 8 points), the
+// six graphs against time, a table of values (every row if they fit two pages, else every n-th
+// row, saying so), and the teacher's notes with room to answer. The device's page size and
+// margins are the caller's; returns the number of pages.
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f);
+
+// The worksheet as a PDF document, on the paper of the locale.
+QByteArray pdfFullTreball(Context &ctx, const FullTreball &f);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "toolkit/llenc.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+
+// The plot drawn with any painter (a PDF page, a printer, an SVG file) as vectors: a world
+// rectangle mapped onto a rectangle of the device, everything clipped to it. White figures,
+// which on the screen erase, are drawn too, so a scene drawn here should be drawn whole
+// (DibuixaEscena), not tick by tick. Texts are text, in the given font.
+class LlencPintor : public Llenc
+{
+public:
+    // `mon`: the world rectangle shown (x from left to right, y from bottom to top); `lloc`:
+    // where on the device; `marcAmple`, `marcAlt`: the window's frame the plot's shape comes
+    // from; `gruix`: a line one pixel wide on the screen, in the device's units.
+    LlencPintor(QPainter &g, const QRectF &mon, const QRectF &lloc, int marcAmple, int marcAlt,
+        double gruix, const QFont &font);
+
+    int ampladaMarcFinestra() const override { return m_marcAmple; }
+    int alcadaMarcFinestra() const override { return m_marcAlt; }
+    void Scale(double, double, double, double) override { }
+    void Cls() override;
+    using Llenc::Line;
+    void Line(double x1, double y1, double x2, double y2, Color c) override;
+    void Box(double x1, double y1, double x2, double y2, Color c) override;
+    void Circle(double x, double y, double radius, Color c) override;
+    void setForeColor(Color c) override { m_fore = c; }
+    Color ForeColor() const override { return m_fore; }
+    void setFillColor(Color c) override { m_fill = c; }
+    Color FillColor() const override { return m_fill; }
+    void setDrawWidth(int w) override { m_ample = w < 1 ? 1 : w; }
+    int DrawWidth() const override { return m_ample; }
+    void setCurrentX(double x) override { m_x = x; }
+    void setCurrentY(double y) override { m_y = y; }
+    void Print(const std::string &text) override;
+    double TextWidth(const std::string &text) const override;
+
+private:
+    QPointF punt(double x, double y) const;
+
+    QPainter &m_g;
+    QRectF m_mon, m_lloc;
+    int m_marcAmple, m_marcAlt;
+    double m_gruix;
+    QFont m_font;
+    Color m_fore = colors::negre, m_fill = colors::negre;
+    int m_ample = 1;
+    double m_x = 0, m_y = 0;
+};

@@ -9,6 +9,7 @@
 #include "run/calcul.h"
 #include "run/pausa.h"
 #include "run/tick.h"
+#include "toolkit/accessibilitat.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
 #include "ui/frm_about.h"
@@ -105,10 +106,12 @@ void FrmPrincipal::creaBotons()
     c.cmdPara->setEnabled(false);
     for (QPushButton *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
         b->setAutoDefault(false);
-    c.cmdComenca->setToolTip(QStringLiteral("Comença el moviment des de t = 0 s o, després "
-                                            "d'una pausa, el continua (Alt+C)"));
-    c.cmdPausa->setToolTip(QStringLiteral("Atura el moviment on és; «Continua» el reprèn (Alt+U)"));
-    c.cmdPara->setToolTip(
+    posaConsell(c.cmdComenca,
+        QStringLiteral("Comença el moviment des de t = 0 s o, després "
+                       "d'una pausa, el continua (Alt+C)"));
+    posaConsell(
+        c.cmdPausa, QStringLiteral("Atura el moviment on és; «Continua» el reprèn (Alt+U)"));
+    posaConsell(c.cmdPara,
         QStringLiteral("Atura el moviment; «Comença» el tornarà a engegar des de t = 0 s (Alt+R)"));
 
     c.txtTemps = caixaText(s, QRect(2760, 360, 1095, 495), QStringLiteral("Temps"));
@@ -129,10 +132,11 @@ void FrmPrincipal::creaBotons()
         c.txtPausa->setPalette(p);
     }
     c.txtPausa->setVisible(false);
-    c.txtTemps->setToolTip(QStringLiteral("Temps del moviment, en s"));
-    c.txtPausa->setToolTip(QStringLiteral("Valor per al qual el moviment es posa en pausa tot "
-                                          "sol (menú «Pausa quan...»): t en s, x i y en m, Vy en "
-                                          "m/s"));
+    posaConsell(c.txtTemps, QStringLiteral("Temps del moviment, en s"));
+    posaConsell(c.txtPausa,
+        QStringLiteral("Valor per al qual el moviment es posa en pausa tot "
+                       "sol (menú «Pausa quan...»): t en s, x i y en m, Vy en "
+                       "m/s"));
 }
 
 void FrmPrincipal::creaPanell(int i)
@@ -201,7 +205,7 @@ void FrmPrincipal::creaPanell(int i)
         return cb;
     };
     c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
-    c.chkPosicio[i]->setToolTip(
+    posaConsell(c.chkPosicio[i],
         QStringLiteral("Dibuixa el vector posició de l'objecte %1, en blau").arg(i + 1));
     c.chkPosicio[i]->setChecked(true);
     c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
@@ -210,12 +214,14 @@ void FrmPrincipal::creaPanell(int i)
     if (i == 0)
         c.chkVelocitat[i]->setShortcut(QKeySequence());
     c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
-    c.chkVelocitat[i]->setToolTip(QStringLiteral(
-        "Dibuixa el vector velocitat de l'objecte %1, en vermell (1 m de la gràfica per m/s)")
-                                      .arg(i + 1));
-    c.chkAcceleracio[i]->setToolTip(QStringLiteral("Dibuixa el vector acceleració de l'objecte "
-                                                   "%1, en verd (1 m de la gràfica per m/s²)")
-                                        .arg(i + 1));
+    posaConsell(c.chkVelocitat[i],
+        QStringLiteral(
+            "Dibuixa el vector velocitat de l'objecte %1, en vermell (1 m de la gràfica per m/s)")
+            .arg(i + 1));
+    posaConsell(c.chkAcceleracio[i],
+        QStringLiteral("Dibuixa el vector acceleració de l'objecte "
+                       "%1, en verd (1 m de la gràfica per m/s²)")
+            .arg(i + 1));
 
     if (i == 1) {
         for (QWidget *w :
@@ -237,7 +243,7 @@ void FrmPrincipal::creaLectures()
         p.setColor(QPalette::Base, n < 2 ? grisObjecte1 : magentaObjecte2);
         e->setPalette(p);
         e->setVisible(false);
-        e->setToolTip(
+        posaConsell(e,
             QStringLiteral("Objecte %1: component %2 del vector triat al menú «Veure»")
                 .arg(n / 2 + 1)
                 .arg(n % 2 == 0 ? QStringLiteral("horitzontal") : QStringLiteral("vertical")));

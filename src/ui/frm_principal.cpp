@@ -7,6 +7,7 @@
 #include "plot/eixos.h"
 #include "run/botons.h"
 #include "run/calcul.h"
+#include "run/estats.h"
 #include "run/pausa.h"
 #include "run/tick.h"
 #include "toolkit/accessibilitat.h"
@@ -412,7 +413,12 @@ void FrmPrincipal::connecta()
     }
 
     connect(c.cmdComenca, &QPushButton::clicked, this, [this] { cmdComenca_Click(ctx); });
-    connect(c.cmdPausa, &QPushButton::clicked, this, [this] { cmdPausa_Click(ctx); });
+    connect(c.cmdPausa, &QPushButton::clicked, this, [this] {
+        const bool jaPausat = pausat(model);
+        cmdPausa_Click(ctx);
+        if (!jaPausat && pausat(model))
+            llegeixLectures();
+    });
     connect(c.cmdPara, &QPushButton::clicked, this, [this] { cmdPara_Click(ctx); });
     connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
     for (int i = 0; i < 2; ++i) {
@@ -426,9 +432,23 @@ void FrmPrincipal::connecta()
         connect(
             c.chkAcceleracio[i], &QCheckBox::toggled, this, [this, i] { chkAcceleracio_Click(i); });
     }
-    c.Timer1->onTimer([this] { Timer1_Timer(ctx); });
+    // The timer ticks only while running: a tick that leaves the run paused was an automatic
+    // pause (or a box that could not be read).
+    c.Timer1->onTimer([this] {
+        Timer1_Timer(ctx);
+        if (pausat(model))
+            llegeixLectures();
+    });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
     superficie->onResize([this] { Form_Resize(); });
+}
+
+void FrmPrincipal::llegeixLectures()
+{
+    for (QLineEdit *e :
+        { c.txtTemps, c.txtValors[0], c.txtValors[1], c.txtValors[2], c.txtValors[3] })
+        if (e->isVisible())
+            llegeixDeNou(e);
 }
 
 void FrmPrincipal::Form_Load()

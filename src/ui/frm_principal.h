@@ -26,7 +26,8 @@ QString valorPerDefecte(int tipus, int k, int i);
 //
 // Where its parts are:
 //   frm_principal.cpp            creation of the controls and menus, the table that connects the
-//                                five menus of the window to their handlers, window events
+//                                five menus of the window to their handlers, window events,
+//                                the readouts read out again after a pause
 //   panell.cpp                   the movement type lists and the parameter boxes
 //   vistes.cpp                   "Veure", the one- and two-object layouts, the check boxes
 //   opcions.cpp                  "Opcions" and "Pausa quan..."
@@ -209,6 +210,9 @@ private:
     // Which levels the menu offers, and which is checked.
     void actualitzaNivells();
     void pausaSiEnMarxa();
+    // After a pause or a step, a screen reader is asked to read the time and the readouts that
+    // show, though their texts may not have changed. Never during a run: a tick costs no more.
+    void llegeixLectures();
     void recorda(const QString &cami);
     void actualitzaRecents();
     void obreLeccioInicial();

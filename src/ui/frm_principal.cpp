@@ -69,6 +69,13 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     posaFont(this, QStringLiteral("MS Sans Serif"));
     setCentralWidget(superficie);
     superficie->setAccessibleName(QStringLiteral("Gràfica"));
+    // The plot takes the focus, from a click or from Tab, for the keys that move a free object:
+    // it comes before the controls on it in the focus chain, so Tab reaches it after the last
+    // control shown and goes on from it to the first.
+    superficie->setFocusPolicy(Qt::StrongFocus);
+    superficie->setAccessibleDescription(
+        QStringLiteral("Amb un objecte lliure, les fletxes del teclat el mouen una divisió "
+                       "(10 m); amb Shift, 1 m"));
     creaControls();
     creaMenus();
     ordreTabulacio();
@@ -440,6 +447,7 @@ void FrmPrincipal::connecta()
             llegeixLectures();
     });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
+    superficie->onFletxa([this](int dx, int dy, bool fi) { return Form_KeyDown(ctx, dx, dy, fi); });
     superficie->onResize([this] { Form_Resize(); });
 }
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-// What a screen reader finds in the windows: a description that says what its tooltip says, and
-// the time and readouts read again after a pause or a step.
+// What a screen reader finds in the windows: a description that says what its tooltip says, the
+// time and readouts read again after a pause or a step, and the keys that move a free object
+// over the plot.
 #include "finestra_prova.h"
 
+#include "run/calcul.h"
 #include "run/estats.h"
 #include "toolkit/accessibilitat.h"
 #include "toolkit/numeros.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <set>
 
@@ -69,6 +72,14 @@ protected:
 
     // A tick as the timer delivers it to the window.
     void tickFinestra() { w->c.Timer1->dispara(); }
+
+    // A key as the user presses it, to the widget with the focus.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *desti = QApplication::focusWidget();
+        ASSERT_TRUE(desti);
+        QTest::keyClick(desti, k, m);
+    }
 
     std::vector<Lectura> lectures;
     std::function<void(QAccessibleEvent &)> abansReceptor;
@@ -163,6 +174,125 @@ TEST_F(Accessibilitat, PausesAndStepsHaveTheReadoutsReadRunningTicksDoNot)
     c.cmdPausa->click();
     c.cmdPausa->click();
     EXPECT_EQ(llegides().size(), 1u);
+}
+
+// The arrow keys move the stored pointer of a free object by a grid division, or a tenth of
+// one with Shift, and the next tick puts the object there; Ctrl with an arrow still steps.
+TEST_F(Accessibilitat, ArrowKeysOverThePlotMoveAFreeObject)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QApplication::setActiveWindow(w.get());
+    Simulacio &s = w->model.sim;
+    w->c.lstTipusMov[0]->setCurrentRow(5);
+
+    // A click on the plot, where there is no control, gives it the focus.
+    const QPoint buit(w->superficie->width() * 3 / 4, w->superficie->height() / 2);
+    ASSERT_EQ(w->superficie->childAt(buit), nullptr);
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, buit);
+    ASSERT_EQ(QApplication::focusWidget(), w->superficie);
+
+    Form_MouseMove(w->ctx, 0, 50);
+    struct Cas
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        double x, y; // where the pointer is stored after the key
+    };
+    const Cas casos[] = {
+        { Qt::Key_Right, Qt::NoModifier, 10, 50 },
+        { Qt::Key_Up, Qt::NoModifier, 10, 60 },
+        { Qt::Key_Up, Qt::ShiftModifier, 10, 61 },
+        { Qt::Key_Left, Qt::ShiftModifier, 9, 61 },
+        { Qt::Key_Down, Qt::NoModifier, 9, 51 },
+        { Qt::Key_Left, Qt::NoModifier, -1, 51 },
+        { Qt::Key_Right, Qt::KeypadModifier, 9, 51 },
+    };
+    w->c.cmdComenca->click();
+    for (const Cas &k : casos) {
+        SCOPED_TRACE(QKeySequence(k.tecla | k.mod).toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(tecla(k.tecla, k.mod));
+        EXPECT_DOUBLE_EQ(s.xRatoli[1], k.x);
+        EXPECT_DOUBLE_EQ(s.yRatoli[1], k.y);
+        tick();
+        EXPECT_DOUBLE_EQ(w->model.actual[1].x, k.x);
+        EXPECT_DOUBLE_EQ(w->model.actual[1].y, k.y);
+    }
+    ASSERT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+
+    // Only where a pointer over the plot could be: right of its left edge, within the others.
+    struct Vora
+    {
+        double x, y;
+        Qt::Key tecla;
+    };
+    const Vora vores[] = {
+        { s.xEix + 5, 50, Qt::Key_Left },
+        { 0, s.yMax - 5, Qt::Key_Up },
+        { 0, s.yMin + 5, Qt::Key_Down },
+        { s.xMax - 5, 50, Qt::Key_Right },
+    };
+    for (const Vora &v : vores) {
+        SCOPED_TRACE(v.tecla);
+        Form_MouseMove(w->ctx, aSimple(v.x), aSimple(v.y));
+        ASSERT_NO_FATAL_FAILURE(tecla(v.tecla));
+        EXPECT_DOUBLE_EQ(s.xRatoli[1], aSimple(v.x));
+        EXPECT_DOUBLE_EQ(s.yRatoli[1], aSimple(v.y));
+    }
+
+    // Two free objects follow the same pointer, from where object 1 holds it.
+    w->dosobj();
+    w->c.lstTipusMov[1]->setCurrentRow(5);
+    Form_MouseMove(w->ctx, 20, 30);
+    ASSERT_EQ(QApplication::focusWidget(), w->superficie);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(s.xRatoli[i], 30) << i;
+        EXPECT_DOUBLE_EQ(s.yRatoli[i], 30) << i;
+    }
+
+    // An object that is not free does not move.
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    w->c.lstTipusMov[1]->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right));
+    EXPECT_DOUBLE_EQ(s.xRatoli[1], 30);
+
+    // Paused, Ctrl with an arrow steps, with the plot focused as anywhere else.
+    tick();
+    ASSERT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+    w->c.cmdPausa->click();
+    w->superficie->setFocus();
+    const double t = s.t;
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_NEAR(s.t, t + 0.1, 1e-9);
+}
+
+// Tab reaches the plot after the last control shown and goes on from it to the first; the
+// plot then shows that it has the focus.
+TEST_F(Accessibilitat, TabReachesThePlotAfterTheLastControl)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(w->superficie->accessibleName().toStdString(), "Gràfica");
+    EXPECT_TRUE(w->superficie->accessibleDescription().contains(QStringLiteral("fletxes")));
+    // The plot's right edge as the screen shows it, where no control lies.
+    auto vora = [this] {
+        const QImage img = w->superficie->grab().toImage();
+        return img.copy(img.width() - 4, 0, 4, img.height());
+    };
+    const QImage sense = vora();
+    const QImage dibuix = imatge();
+    // With one object and no readouts, object 1's list is the last control shown.
+    w->c.lstTipusMov[0]->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), w->superficie);
+    // Reached from the keyboard, it shows the style's focus frame, on the screen only.
+    EXPECT_GT(diferents(vora(), sense), 0);
+    EXPECT_EQ(imatge(), dibuix);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), w->c.chkPosicio[0]);
+    EXPECT_EQ(diferents(vora(), sense), 0);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(QApplication::focusWidget(), w->superficie);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-// What a screen reader finds in the windows: a description that says what its tooltip says, the
-// time and readouts read again after a pause or a step, and the keys that move a free object
-// over the plot.
+// What a screen reader finds in the windows: a name for every control that takes the focus, a
+// description that says what its tooltip says, the time and readouts read again after a pause
+// or a step, and the keys that move a free object over the plot.
 #include "finestra_prova.h"
 
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
 #include "run/calcul.h"
 #include "run/estats.h"
 #include "toolkit/accessibilitat.h"
@@ -13,6 +15,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTextBrowser>
 #include <set>
 
 namespace {
@@ -293,6 +297,76 @@ TEST_F(Accessibilitat, TabReachesThePlotAfterTheLastControl)
     EXPECT_EQ(diferents(vora(), sense), 0);
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
     EXPECT_EQ(QApplication::focusWidget(), w->superficie);
+}
+
+// A window's accessibility tree: the window has a name, and so has every widget in it that
+// takes the focus and shows; every one with a tooltip has it as its description, set as such
+// (not only found by Qt's fallback to the tooltip). Returns the widgets seen.
+std::set<QWidget *> recorre(QAccessibleInterface *arrel)
+{
+    EXPECT_FALSE(arrel->text(QAccessible::Name).isEmpty());
+    std::set<QWidget *> vistos;
+    std::vector<QAccessibleInterface *> pendents { arrel };
+    while (!pendents.empty()) {
+        QAccessibleInterface *iface = pendents.back();
+        pendents.pop_back();
+        for (int n = 0; n < iface->childCount(); ++n) {
+            QAccessibleInterface *fill = iface->child(n);
+            if (!fill || !fill->object() || !fill->object()->isWidgetType())
+                continue;
+            auto *x = static_cast<QWidget *>(fill->object());
+            if (!vistos.insert(x).second)
+                continue;
+            pendents.push_back(fill);
+            const std::string on = x->metaObject()->className() + std::string(" ")
+                + x->objectName().toStdString() + " " + x->accessibleName().toStdString();
+            if (x->focusPolicy() != Qt::NoFocus && x->isVisible()) {
+                EXPECT_FALSE(fill->text(QAccessible::Name).isEmpty()) << on;
+            }
+            if (!x->toolTip().isEmpty()) {
+                EXPECT_EQ(
+                    fill->text(QAccessible::Description).toStdString(), x->toolTip().toStdString())
+                    << on;
+                EXPECT_EQ(x->accessibleDescription().toStdString(), x->toolTip().toStdString())
+                    << on;
+            }
+        }
+    }
+    return vistos;
+}
+
+TEST_F(Accessibilitat, EveryControlThatTakesTheFocusHasANameAndItsHintAsDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    // Everything the window can show: both objects, the readouts and the pause box.
+    w->dosobj();
+    w->mnuVVelocitat_Click();
+    w->mnuPausaTemps_Click();
+    const std::set<QWidget *> principal = recorre(QAccessible::queryAccessibleInterface(w.get()));
+    for (QWidget *x : std::initializer_list<QWidget *> { w->superficie, w->c.txtDades[15],
+             w->c.txtPausa, w->c.txtValors[3], w->c.lstTipusMov[1], w->c.cmdPara })
+        EXPECT_TRUE(principal.count(x)) << x->accessibleName().toStdString();
+
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
+    w->menus.mnuJAjuda->trigger();
+    ASSERT_TRUE(w->grafiques() && w->taula() && w->ajuda());
+    struct Finestra
+    {
+        QWidget *finestra;
+        QWidget *conte;
+    };
+    const Finestra finestres[] = {
+        { w->grafiques(), w->grafiques()->findChild<GraficaTemps *>() },
+        { w->taula(), w->taula()->findChild<QTableView *>() },
+        { w->ajuda(), w->ajuda()->findChild<QTextBrowser *>() },
+    };
+    for (const Finestra &f : finestres) {
+        ASSERT_TRUE(f.finestra && f.finestra->isVisible());
+        SCOPED_TRACE(f.finestra->windowTitle().toStdString());
+        ASSERT_TRUE(f.conte);
+        EXPECT_TRUE(recorre(QAccessible::queryAccessibleInterface(f.finestra)).count(f.conte));
+    }
 }
 
 } // namespace

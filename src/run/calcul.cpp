@@ -151,3 +151,20 @@ void Form_MouseMove(Context &ctx, float xmouse, float ymouse)
         }
     }
 }
+
+bool Form_KeyDown(Context &ctx, int dx, int dy, bool fi)
+{
+    const Simulacio &s = ctx.model.sim;
+    int lliure = 0;
+    for (int i = (s.dosObjectes ? 2 : 1); i >= 1; --i)
+        if (tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow()) == Lliure)
+            lliure = i;
+    if (lliure == 0)
+        return false;
+    const double pas = fi ? 1 : 10;
+    const double x = s.xRatoli[lliure] + dx * pas;
+    const double y = s.yRatoli[lliure] + dy * pas;
+    if (x <= s.xMax && s.yMin <= y && y <= s.yMax)
+        Form_MouseMove(ctx, aSimple(x), aSimple(y));
+    return true;
+}

@@ -19,3 +19,11 @@ std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i,
 
 // Stores the pointer for each object in free motion while it is right of the plot's left edge.
 void Form_MouseMove(Context &ctx, float xmouse, float ymouse);
+
+// An arrow key over the plot moves the stored pointer as a pointer move would: by one grid
+// division (10 m) along the key's axis, or by a tenth of one (1 m) with Shift, from where the
+// first object shown in free motion holds it. Like the pointer, it is stored only where it lies
+// in the plot: right of its left edge (as Form_MouseMove asks) and within its other edges, so
+// that a key never takes an object out of view. False when no object shown is in free motion:
+// the key is then not used.
+bool Form_KeyDown(Context &ctx, int dx, int dy, bool fi);

@@ -5,8 +5,11 @@
 #include "sim/estat.h"
 #include "toolkit/fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 
@@ -387,6 +390,53 @@ void Superficie::paintEvent(QPaintEvent *)
     acaba();
     QPainter g(this);
     g.drawImage(QPointF(0, 0), m_img);
+    if (hasFocus()) {
+        QStyleOptionFocusRect marc;
+        marc.initFrom(this);
+        marc.rect = rect().adjusted(1, 1, -1, -1);
+        marc.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &marc, &g, this);
+    }
+}
+
+void Superficie::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Superficie::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    update();
+}
+
+void Superficie::keyPressEvent(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers tecles = e->modifiers() & ~Qt::KeypadModifier;
+    int dx = 0, dy = 0;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = 1;
+        break;
+    case Qt::Key_Down:
+        dy = -1;
+        break;
+    default:
+        break;
+    }
+    if ((dx != 0 || dy != 0) && (tecles == Qt::NoModifier || tecles == Qt::ShiftModifier)
+        && m_fletxa && m_fletxa(dx, dy, tecles == Qt::ShiftModifier)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Superficie::resizeEvent(QResizeEvent *)

@@ -71,11 +71,21 @@ public:
     void onMouseMove(std::function<void(float, float)> f) { m_mouseMove = std::move(f); }
     // Called after the surface has taken a new size (its picture is then blank).
     void onResize(std::function<void()> f) { m_resize = std::move(f); }
+    // An arrow key pressed while the surface has the focus, alone or with Shift: the direction
+    // on each axis in world coordinates (-1, 0 or 1; up is +1) and whether Shift was held. The
+    // handler answers whether it used the key; a key it did not use goes on to the window.
+    void onFletxa(std::function<bool(int dx, int dy, bool fi)> f) { m_fletxa = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    // While the surface has the focus, the style's focus frame is drawn over its edge (as with any
+    // control, most styles show it only once the keyboard has moved the focus), on the screen
+    // only, never into the picture.
+    void focusInEvent(QFocusEvent *) override;
+    void focusOutEvent(QFocusEvent *) override;
 
 private:
     void novaImatge();
@@ -122,4 +132,5 @@ private:
     QHash<ClauText, QImage> m_textos;
     std::function<void(float, float)> m_mouseMove;
     std::function<void()> m_resize;
+    std::function<bool(int, int, bool)> m_fletxa;
 };

@@ -67,12 +67,14 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
 
 void FrmPrincipal::mnuAEndavant_Click()
 {
-    passaEndavant(ctx);
+    if (passaEndavant(ctx))
+        llegeixLectures();
 }
 
 void FrmPrincipal::mnuAEnrere_Click()
 {
-    passaEnrere(ctx);
+    if (passaEnrere(ctx))
+        llegeixLectures();
 }
 
 void FrmPrincipal::mnuAGrafiques_Click()

@@ -7,8 +7,10 @@
 #include "plot/eixos.h"
 #include "run/botons.h"
 #include "run/calcul.h"
+#include "run/estats.h"
 #include "run/pausa.h"
 #include "run/tick.h"
+#include "toolkit/accessibilitat.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
 #include "ui/frm_about.h"
@@ -68,6 +70,13 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     posaFont(this, QStringLiteral("MS Sans Serif"));
     setCentralWidget(superficie);
     superficie->setAccessibleName(QStringLiteral("Gràfica"));
+    // The plot takes the focus, from a click or from Tab, for the keys that move a free object:
+    // it comes before the controls on it in the focus chain, so Tab reaches it after the last
+    // control shown and goes on from it to the first.
+    superficie->setFocusPolicy(Qt::StrongFocus);
+    superficie->setAccessibleDescription(
+        QStringLiteral("Amb un objecte lliure, les fletxes del teclat el mouen una divisió "
+                       "(10 m); amb Shift, 1 m"));
     creaControls();
     creaMenus();
     ordreTabulacio();
@@ -108,10 +117,12 @@ void FrmPrincipal::creaBotons()
     c.cmdPara->setEnabled(false);
     for (QPushButton *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
         b->setAutoDefault(false);
-    c.cmdComenca->setToolTip(QStringLiteral("Comença el moviment des de t = 0 s o, després "
-                                            "d'una pausa, el continua (Alt+C)"));
-    c.cmdPausa->setToolTip(QStringLiteral("Atura el moviment on és; «Continua» el reprèn (Alt+U)"));
-    c.cmdPara->setToolTip(
+    posaConsell(c.cmdComenca,
+        QStringLiteral("Comença el moviment des de t = 0 s o, després "
+                       "d'una pausa, el continua (Alt+C)"));
+    posaConsell(
+        c.cmdPausa, QStringLiteral("Atura el moviment on és; «Continua» el reprèn (Alt+U)"));
+    posaConsell(c.cmdPara,
         QStringLiteral("Atura el moviment; «Comença» el tornarà a engegar des de t = 0 s (Alt+R)"));
 
     c.txtTemps = caixaText(s, QRect(2760, 360, 1095, 495), QStringLiteral("Temps"));
@@ -132,10 +143,11 @@ void FrmPrincipal::creaBotons()
         c.txtPausa->setPalette(p);
     }
     c.txtPausa->setVisible(false);
-    c.txtTemps->setToolTip(QStringLiteral("Temps del moviment, en s"));
-    c.txtPausa->setToolTip(QStringLiteral("Valor per al qual el moviment es posa en pausa tot "
-                                          "sol (menú «Pausa quan...»): t en s, x i y en m, Vy en "
-                                          "m/s"));
+    posaConsell(c.txtTemps, QStringLiteral("Temps del moviment, en s"));
+    posaConsell(c.txtPausa,
+        QStringLiteral("Valor per al qual el moviment es posa en pausa tot "
+                       "sol (menú «Pausa quan...»): t en s, x i y en m, Vy en "
+                       "m/s"));
 }
 
 void FrmPrincipal::creaPanell(int i)
@@ -204,7 +216,7 @@ void FrmPrincipal::creaPanell(int i)
         return cb;
     };
     c.chkPosicio[i] = casella(checkPos[i], 360, QColor(192, 255, 255));
-    c.chkPosicio[i]->setToolTip(
+    posaConsell(c.chkPosicio[i],
         QStringLiteral("Dibuixa el vector posició de l'objecte %1, en blau").arg(i + 1));
     c.chkPosicio[i]->setChecked(true);
     c.chkVelocitat[i] = casella(checkVel[i], 720, QColor(255, 192, 192));
@@ -213,12 +225,14 @@ void FrmPrincipal::creaPanell(int i)
     if (i == 0)
         c.chkVelocitat[i]->setShortcut(QKeySequence());
     c.chkAcceleracio[i] = casella(checkAcc[i], 1080, QColor(192, 255, 192));
-    c.chkVelocitat[i]->setToolTip(QStringLiteral(
-        "Dibuixa el vector velocitat de l'objecte %1, en vermell (1 m de la gràfica per m/s)")
-                                      .arg(i + 1));
-    c.chkAcceleracio[i]->setToolTip(QStringLiteral("Dibuixa el vector acceleració de l'objecte "
-                                                   "%1, en verd (1 m de la gràfica per m/s²)")
-                                        .arg(i + 1));
+    posaConsell(c.chkVelocitat[i],
+        QStringLiteral(
+            "Dibuixa el vector velocitat de l'objecte %1, en vermell (1 m de la gràfica per m/s)")
+            .arg(i + 1));
+    posaConsell(c.chkAcceleracio[i],
+        QStringLiteral("Dibuixa el vector acceleració de l'objecte "
+                       "%1, en verd (1 m de la gràfica per m/s²)")
+            .arg(i + 1));
 
     if (i == 1) {
         for (QWidget *w :
@@ -240,7 +254,7 @@ void FrmPrincipal::creaLectures()
         p.setColor(QPalette::Base, n < 2 ? grisObjecte1 : magentaObjecte2);
         e->setPalette(p);
         e->setVisible(false);
-        e->setToolTip(
+        posaConsell(e,
             QStringLiteral("Objecte %1: component %2 del vector triat al menú «Veure»")
                 .arg(n / 2 + 1)
                 .arg(n % 2 == 0 ? QStringLiteral("horitzontal") : QStringLiteral("vertical")));
@@ -413,7 +427,12 @@ void FrmPrincipal::connecta()
     }
 
     connect(c.cmdComenca, &QPushButton::clicked, this, [this] { cmdComenca_Click(ctx); });
-    connect(c.cmdPausa, &QPushButton::clicked, this, [this] { cmdPausa_Click(ctx); });
+    connect(c.cmdPausa, &QPushButton::clicked, this, [this] {
+        const bool jaPausat = pausat(model);
+        cmdPausa_Click(ctx);
+        if (!jaPausat && pausat(model))
+            llegeixLectures();
+    });
     connect(c.cmdPara, &QPushButton::clicked, this, [this] { cmdPara_Click(ctx); });
     connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
     for (int i = 0; i < 2; ++i) {
@@ -427,9 +446,24 @@ void FrmPrincipal::connecta()
         connect(
             c.chkAcceleracio[i], &QCheckBox::toggled, this, [this, i] { chkAcceleracio_Click(i); });
     }
-    c.Timer1->onTimer([this] { Timer1_Timer(ctx); });
+    // The timer ticks only while running: a tick that leaves the run paused was an automatic
+    // pause (or a box that could not be read).
+    c.Timer1->onTimer([this] {
+        Timer1_Timer(ctx);
+        if (pausat(model))
+            llegeixLectures();
+    });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
+    superficie->onFletxa([this](int dx, int dy, bool fi) { return Form_KeyDown(ctx, dx, dy, fi); });
     superficie->onResize([this] { Form_Resize(); });
+}
+
+void FrmPrincipal::llegeixLectures()
+{
+    for (QLineEdit *e :
+        { c.txtTemps, c.txtValors[0], c.txtValors[1], c.txtValors[2], c.txtValors[3] })
+        if (e->isVisible())
+            llegeixDeNou(e);
 }
 
 void FrmPrincipal::Form_Load()

@@ -31,7 +31,8 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //
 // Where its parts are:
 //   frm_principal.cpp            creation of the controls and menus, the table that connects the
-//                                five menus of the window to their handlers, window events
+//                                five menus of the window to their handlers, window events,
+//                                the readouts read out again after a pause
 //   panell.cpp                   the movement type lists and the parameter boxes
 //   vistes.cpp                   "Veure", the one- and two-object layouts, the check boxes
 //   opcions.cpp                  "Opcions" and "Pausa quan..."
@@ -234,6 +235,9 @@ private:
     // Whether the window may close: with unsaved changes to a lesson, the user chooses to save
     // them, to leave them or to stay.
     bool potTancar();
+    // After a pause or a step, a screen reader is asked to read the time and the readouts that
+    // show, though their texts may not have changed. Never during a run: a tick costs no more.
+    void llegeixLectures();
     void recorda(const QString &cami);
     void actualitzaRecents();
     void obreLeccioInicial();

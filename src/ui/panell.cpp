@@ -4,6 +4,7 @@
 
 #include "sim/lleis.h"
 #include "sim/parametres.h"
+#include "toolkit/accessibilitat.h"
 #include "toolkit/numeros.h"
 #include "ui/disseny.h"
 
@@ -66,7 +67,7 @@ void FrmPrincipal::validaCaixa(int i, int k)
                              "i no massa gran.")
                   .arg(caixa->text());
     }
-    caixa->setToolTip(consell);
+    posaConsell(caixa, consell);
     if (caixa->property("velotrax_marcada").toBool() == dolent)
         return;
     caixa->setProperty("velotrax_marcada", dolent);

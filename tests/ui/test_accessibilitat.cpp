@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// What a screen reader finds in the windows: a name for every control that takes the focus, a
+// description that says what its tooltip says, the time and readouts read again after a pause
+// or a step, and the keys that move a free object over the plot.
+#include "finestra_prova.h"
+
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
+#include "run/calcul.h"
+#include "run/estats.h"
+#include "toolkit/accessibilitat.h"
+#include "toolkit/numeros.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTextBrowser>
+#include <set>
+
+namespace {
+
+// One event a screen reader would have been sent.
+struct Lectura
+{
+    QObject *objecte;
+    QAccessible::Event tipus;
+    QString inserit, tret;
+};
+
+class Accessibilitat : public FinestraProva
+{
+protected:
+    void SetUp() override
+    {
+        FinestraProva::SetUp();
+        abansReceptor = setReceptorAccessibilitat([this](QAccessibleEvent &e) {
+            Lectura l { e.object(), e.type(), {}, {} };
+            if (e.type() == QAccessible::TextUpdated) {
+                const auto &t = static_cast<QAccessibleTextUpdateEvent &>(e);
+                l.inserit = t.textInserted();
+                l.tret = t.textRemoved();
+            }
+            lectures.push_back(l);
+        });
+    }
+
+    void TearDown() override
+    {
+        setReceptorAccessibilitat(std::move(abansReceptor));
+        FinestraProva::TearDown();
+    }
+
+    // The boxes read again since the last call, each checked to be a whole-text update that
+    // carries the text the box shows.
+    std::set<QObject *> llegides()
+    {
+        std::set<QObject *> caixes;
+        for (const Lectura &l : lectures) {
+            auto *caixa = qobject_cast<QLineEdit *>(l.objecte);
+            EXPECT_TRUE(caixa);
+            EXPECT_EQ(l.tipus, QAccessible::TextUpdated);
+            if (caixa) {
+                EXPECT_EQ(l.inserit.toStdString(), caixa->text().toStdString())
+                    << caixa->accessibleName().toStdString();
+                EXPECT_EQ(l.tret.toStdString(), caixa->text().toStdString())
+                    << caixa->accessibleName().toStdString();
+                EXPECT_FALSE(caixa->text().isEmpty()) << caixa->accessibleName().toStdString();
+            }
+            EXPECT_TRUE(caixes.insert(l.objecte).second) << "a box read twice";
+        }
+        lectures.clear();
+        return caixes;
+    }
+
+    // A tick as the timer delivers it to the window.
+    void tickFinestra() { w->c.Timer1->dispara(); }
+
+    // A key as the user presses it, to the widget with the focus.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *desti = QApplication::focusWidget();
+        ASSERT_TRUE(desti);
+        QTest::keyClick(desti, k, m);
+    }
+
+    std::vector<Lectura> lectures;
+    std::function<void(QAccessibleEvent &)> abansReceptor;
+};
+
+// A hint and the description a screen reader reads are the same text, also when the hint
+// changes with the movement type or with a text that cannot be read.
+TEST_F(Accessibilitat, EveryHintIsAlsoTheDescriptionAndFollowsItsChanges)
+{
+    auto comprova = [this](const char *quan) {
+        SCOPED_TRACE(quan);
+        std::vector<QWidget *> controls
+            = { w->c.cmdComenca, w->c.cmdPausa, w->c.cmdPara, w->c.txtTemps, w->c.txtPausa };
+        for (int i = 0; i < 2; ++i) {
+            for (int k = 0; k < 6; ++k)
+                controls.push_back(w->c.txtDades[k + 10 * i]);
+            controls.push_back(w->c.chkPosicio[i]);
+            controls.push_back(w->c.chkVelocitat[i]);
+            controls.push_back(w->c.chkAcceleracio[i]);
+        }
+        for (QLineEdit *e : w->c.txtValors)
+            controls.push_back(e);
+        for (QWidget *x : controls) {
+            EXPECT_FALSE(x->toolTip().isEmpty()) << x->accessibleName().toStdString();
+            EXPECT_EQ(x->accessibleDescription().toStdString(), x->toolTip().toStdString())
+                << x->accessibleName().toStdString();
+        }
+    };
+    comprova("at start");
+    for (int tipus = 0; tipus < 6; ++tipus) {
+        w->c.lstTipusMov[0]->setCurrentRow(tipus);
+        w->c.lstTipusMov[1]->setCurrentRow(5 - tipus);
+        comprova(w->c.lstTipusMov[0]->item(tipus)->text().toUtf8().constData());
+    }
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    QLineEdit *vx = w->c.txtDades[2];
+    const QString bo = vx->accessibleDescription();
+    vx->setText(QStringLiteral("cinc"));
+    EXPECT_TRUE(vx->accessibleDescription().contains(QStringLiteral("«cinc» no és un nombre")))
+        << vx->accessibleDescription().toStdString();
+    comprova("a text that cannot be read");
+    vx->setText(QStringLiteral("5"));
+    EXPECT_EQ(vx->accessibleDescription().toStdString(), bo.toStdString());
+}
+
+// The time and the readouts shown are read again when the run pauses, by the button or by
+// itself, and after each step; a running tick sends nothing.
+TEST_F(Accessibilitat, PausesAndStepsHaveTheReadoutsReadRunningTicksDoNot)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Controls &c = w->c;
+    w->c.txtDades[2]->setText(QStringLiteral("5"));
+    w->mnuVVelocitat_Click();
+    const std::set<QObject *> visibles = { c.txtTemps, c.txtValors[0], c.txtValors[1] };
+    c.cmdComenca->click();
+    for (int k = 0; k < 3; ++k)
+        tickFinestra();
+    ASSERT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+    EXPECT_TRUE(llegides().empty()) << "running ticks";
+    w->menus.mnuAEndavant->trigger();
+    EXPECT_TRUE(llegides().empty()) << "no step while running";
+
+    c.cmdPausa->click();
+    EXPECT_EQ(llegides(), visibles) << "the Pausa button";
+    for (QAction *pas : { w->menus.mnuAEndavant, w->menus.mnuAEnrere }) {
+        const QString abans = c.txtTemps->text();
+        pas->trigger();
+        EXPECT_NE(c.txtTemps->text(), abans);
+        EXPECT_EQ(llegides(), visibles) << pas->text().toStdString();
+    }
+
+    // Without readouts, the time alone; then an automatic pause 0,3 s later.
+    w->c.mnuVNo->trigger();
+    c.cmdComenca->click();
+    w->mnuPausaTemps_Click();
+    c.txtPausa->setText(formata(w->model.sim.t + 0.3));
+    int ticks = 0;
+    while (w->model.estat == EstatExecucio::EnMarxa && ticks < 10) {
+        tickFinestra();
+        ++ticks;
+        if (w->model.estat == EstatExecucio::EnMarxa) {
+            EXPECT_TRUE(llegides().empty()) << "running tick " << ticks;
+        }
+    }
+    ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(llegides(), std::set<QObject *> { c.txtTemps }) << "the automatic pause";
+    EXPECT_EQ(c.txtTemps->text().toStdString(), (formata(w->model.sim.t) + " s").toStdString());
+
+    // "Continua" sends nothing, and a click on the disabled "Pausa" neither.
+    c.cmdComenca->click();
+    c.cmdPausa->click();
+    c.cmdPausa->click();
+    EXPECT_EQ(llegides().size(), 1u);
+}
+
+// The arrow keys move the stored pointer of a free object by a grid division, or a tenth of
+// one with Shift, and the next tick puts the object there; Ctrl with an arrow still steps.
+TEST_F(Accessibilitat, ArrowKeysOverThePlotMoveAFreeObject)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QApplication::setActiveWindow(w.get());
+    Simulacio &s = w->model.sim;
+    w->c.lstTipusMov[0]->setCurrentRow(5);
+
+    // A click on the plot, where there is no control, gives it the focus.
+    const QPoint buit(w->superficie->width() * 3 / 4, w->superficie->height() / 2);
+    ASSERT_EQ(w->superficie->childAt(buit), nullptr);
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, buit);
+    ASSERT_EQ(QApplication::focusWidget(), w->superficie);
+
+    Form_MouseMove(w->ctx, 0, 50);
+    struct Cas
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        double x, y; // where the pointer is stored after the key
+    };
+    const Cas casos[] = {
+        { Qt::Key_Right, Qt::NoModifier, 10, 50 },
+        { Qt::Key_Up, Qt::NoModifier, 10, 60 },
+        { Qt::Key_Up, Qt::ShiftModifier, 10, 61 },
+        { Qt::Key_Left, Qt::ShiftModifier, 9, 61 },
+        { Qt::Key_Down, Qt::NoModifier, 9, 51 },
+        { Qt::Key_Left, Qt::NoModifier, -1, 51 },
+        { Qt::Key_Right, Qt::KeypadModifier, 9, 51 },
+    };
+    w->c.cmdComenca->click();
+    for (const Cas &k : casos) {
+        SCOPED_TRACE(QKeySequence(k.tecla | k.mod).toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(tecla(k.tecla, k.mod));
+        EXPECT_DOUBLE_EQ(s.xRatoli[1], k.x);
+        EXPECT_DOUBLE_EQ(s.yRatoli[1], k.y);
+        tick();
+        EXPECT_DOUBLE_EQ(w->model.actual[1].x, k.x);
+        EXPECT_DOUBLE_EQ(w->model.actual[1].y, k.y);
+    }
+    ASSERT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+
+    // Only where a pointer over the plot could be: right of its left edge, within the others.
+    struct Vora
+    {
+        double x, y;
+        Qt::Key tecla;
+    };
+    const Vora vores[] = {
+        { s.xEix + 5, 50, Qt::Key_Left },
+        { 0, s.yMax - 5, Qt::Key_Up },
+        { 0, s.yMin + 5, Qt::Key_Down },
+        { s.xMax - 5, 50, Qt::Key_Right },
+    };
+    for (const Vora &v : vores) {
+        SCOPED_TRACE(v.tecla);
+        Form_MouseMove(w->ctx, aSimple(v.x), aSimple(v.y));
+        ASSERT_NO_FATAL_FAILURE(tecla(v.tecla));
+        EXPECT_DOUBLE_EQ(s.xRatoli[1], aSimple(v.x));
+        EXPECT_DOUBLE_EQ(s.yRatoli[1], aSimple(v.y));
+    }
+
+    // Two free objects follow the same pointer, from where object 1 holds it.
+    w->dosobj();
+    w->c.lstTipusMov[1]->setCurrentRow(5);
+    Form_MouseMove(w->ctx, 20, 30);
+    ASSERT_EQ(QApplication::focusWidget(), w->superficie);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(s.xRatoli[i], 30) << i;
+        EXPECT_DOUBLE_EQ(s.yRatoli[i], 30) << i;
+    }
+
+    // An object that is not free does not move.
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    w->c.lstTipusMov[1]->setCurrentRow(0);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right));
+    EXPECT_DOUBLE_EQ(s.xRatoli[1], 30);
+
+    // Paused, Ctrl with an arrow steps, with the plot focused as anywhere else.
+    tick();
+    ASSERT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+    w->c.cmdPausa->click();
+    w->superficie->setFocus();
+    const double t = s.t;
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_NEAR(s.t, t + 0.1, 1e-9);
+}
+
+// Tab reaches the plot after the last control shown and goes on from it to the first; the
+// plot then shows that it has the focus.
+TEST_F(Accessibilitat, TabReachesThePlotAfterTheLastControl)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(w->superficie->accessibleName().toStdString(), "Gràfica");
+    EXPECT_TRUE(w->superficie->accessibleDescription().contains(QStringLiteral("fletxes")));
+    // The plot's right edge as the screen shows it, where no control lies.
+    auto vora = [this] {
+        const QImage img = w->superficie->grab().toImage();
+        return img.copy(img.width() - 4, 0, 4, img.height());
+    };
+    const QImage sense = vora();
+    const QImage dibuix = imatge();
+    // With one object and no readouts, object 1's list is the last control shown.
+    w->c.lstTipusMov[0]->setFocus();
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), w->superficie);
+    // Reached from the keyboard, it shows the style's focus frame, on the screen only.
+    EXPECT_GT(diferents(vora(), sense), 0);
+    EXPECT_EQ(imatge(), dibuix);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), w->c.chkPosicio[0]);
+    EXPECT_EQ(diferents(vora(), sense), 0);
+    ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(QApplication::focusWidget(), w->superficie);
+}
+
+// A window's accessibility tree: the window has a name, and so has every widget in it that
+// takes the focus and shows; every one with a tooltip has it as its description, set as such
+// (not only found by Qt's fallback to the tooltip). Returns the widgets seen.
+std::set<QWidget *> recorre(QAccessibleInterface *arrel)
+{
+    EXPECT_FALSE(arrel->text(QAccessible::Name).isEmpty());
+    std::set<QWidget *> vistos;
+    std::vector<QAccessibleInterface *> pendents { arrel };
+    while (!pendents.empty()) {
+        QAccessibleInterface *iface = pendents.back();
+        pendents.pop_back();
+        for (int n = 0; n < iface->childCount(); ++n) {
+            QAccessibleInterface *fill = iface->child(n);
+            if (!fill || !fill->object() || !fill->object()->isWidgetType())
+                continue;
+            auto *x = static_cast<QWidget *>(fill->object());
+            if (!vistos.insert(x).second)
+                continue;
+            pendents.push_back(fill);
+            const std::string on = x->metaObject()->className() + std::string(" ")
+                + x->objectName().toStdString() + " " + x->accessibleName().toStdString();
+            if (x->focusPolicy() != Qt::NoFocus && x->isVisible()) {
+                EXPECT_FALSE(fill->text(QAccessible::Name).isEmpty()) << on;
+            }
+            if (!x->toolTip().isEmpty()) {
+                EXPECT_EQ(
+                    fill->text(QAccessible::Description).toStdString(), x->toolTip().toStdString())
+                    << on;
+                EXPECT_EQ(x->accessibleDescription().toStdString(), x->toolTip().toStdString())
+                    << on;
+            }
+        }
+    }
+    return vistos;
+}
+
+TEST_F(Accessibilitat, EveryControlThatTakesTheFocusHasANameAndItsHintAsDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    // Everything the window can show: both objects, the readouts and the pause box.
+    w->dosobj();
+    w->mnuVVelocitat_Click();
+    w->mnuPausaTemps_Click();
+    const std::set<QWidget *> principal = recorre(QAccessible::queryAccessibleInterface(w.get()));
+    for (QWidget *x : std::initializer_list<QWidget *> { w->superficie, w->c.txtDades[15],
+             w->c.txtPausa, w->c.txtValors[3], w->c.lstTipusMov[1], w->c.cmdPara })
+        EXPECT_TRUE(principal.count(x)) << x->accessibleName().toStdString();
+
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
+    w->menus.mnuJAjuda->trigger();
+    ASSERT_TRUE(w->grafiques() && w->taula() && w->ajuda());
+    struct Finestra
+    {
+        QWidget *finestra;
+        QWidget *conte;
+    };
+    const Finestra finestres[] = {
+        { w->grafiques(), w->grafiques()->findChild<GraficaTemps *>() },
+        { w->taula(), w->taula()->findChild<QTableView *>() },
+        { w->ajuda(), w->ajuda()->findChild<QTextBrowser *>() },
+    };
+    for (const Finestra &f : finestres) {
+        ASSERT_TRUE(f.finestra && f.finestra->isVisible());
+        SCOPED_TRACE(f.finestra->windowTitle().toStdString());
+        ASSERT_TRUE(f.conte);
+        EXPECT_TRUE(recorre(QAccessible::queryAccessibleInterface(f.finestra)).count(f.conte));
+    }
+}
+
+} // namespace

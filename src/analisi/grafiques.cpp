@@ -6,9 +6,12 @@
 #include "run/estats.h"
 #include "toolkit/fonts.h"
 
+#include <QBuffer>
 #include <QGridLayout>
+#include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -337,6 +340,13 @@ FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
         m_grafiques[k] = new GraficaTemps(ctx, k, this);
         graella->addWidget(m_grafiques[k], k / 2, k % 2);
     }
+    m_desa = new QPushButton(QStringLiteral("Desa les gràfiques..."), this);
+    m_desa->setAccessibleName(QStringLiteral("Desa les gràfiques"));
+    connect(m_desa, &QPushButton::clicked, this, [this] {
+        if (m_accioDesa)
+            m_accioDesa();
+    });
+    graella->addWidget(m_desa, 3, 1, Qt::AlignRight);
     resize(900, 680);
     segueixZoom();
 }
@@ -361,4 +371,62 @@ void FinestraGrafiques::actualitza()
     m_t = m_ctx.model.sim.t;
     for (GraficaTemps *g : m_grafiques)
         g->update();
+}
+
+void FinestraGrafiques::pinta(QPainter &g, const QSize &mida, double gruix) const
+{
+    const Registre &r = m_ctx.model.registre;
+    const MargesGrafica m = margesGrafica(factorZoom());
+    const bool marca = m_grafiques[0]->marcaTemps();
+    const int ample = mida.width() / 2, alt = mida.height() / 3;
+    g.fillRect(QRect(QPoint(0, 0), mida), Qt::white);
+    for (int k = 0; k < 6; ++k) {
+        const QRect lloc((k % 2) * ample, (k / 2) * alt, ample - 6, alt - 6);
+        const EscalaGrafica e = escalaGrafica(r, k);
+        pintaFonsGrafica(g, lloc, m, e, k);
+        pintaCorbesGrafica(g, lloc, m, e, r, k, gruix);
+        if (marca)
+            pintaMarcaGrafica(g, lloc, m, e, m_ctx.model.sim.t);
+    }
+}
+
+QByteArray FinestraGrafiques::png() const
+{
+    const QSize mida(width(), height() - m_desa->height());
+    const qreal dpr = devicePixelRatioF();
+    QImage imatge(mida * dpr, QImage::Format_RGB32);
+    imatge.setDevicePixelRatio(dpr);
+    {
+        QPainter g(&imatge);
+        g.setFont(font());
+        pinta(g, mida, 1);
+    }
+    QByteArray dades;
+    QBuffer b(&dades);
+    b.open(QIODevice::WriteOnly);
+    const int dpm = qRound(96 * dpr / 0.0254);
+    imatge.setDotsPerMeterX(dpm);
+    imatge.setDotsPerMeterY(dpm);
+    imatge.save(&b, "PNG");
+    return dades;
+}
+
+QByteArray FinestraGrafiques::svg() const
+{
+    const QSize mida(width(), height() - m_desa->height());
+    QByteArray dades;
+    QBuffer b(&dades);
+    b.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&b);
+    svg.setSize(mida);
+    svg.setViewBox(QRect(QPoint(0, 0), mida));
+    svg.setTitle(QStringLiteral("Gràfiques en funció del temps"));
+    svg.setDescription(QStringLiteral("Velotrax"));
+    {
+        QPainter g(&svg);
+        g.setFont(font());
+        pinta(g, mida, 1);
+    }
+    return dades;
 }

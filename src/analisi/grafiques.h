@@ -8,8 +8,10 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 // The scale of one graph of a quantity against time: its time and value ranges, and whether
 // object 2 is in it.
@@ -88,7 +90,20 @@ public:
     void actualitza() override;
     void segueixZoom() override;
 
+    // The six graphs as a picture at the screen's density (PNG), and as vectors (SVG), which a
+    // word processor scales without blur; each at the window's size.
+    QByteArray png() const;
+    QByteArray svg() const;
+    // The button "Desa les gràfiques..." and what it does: the window that owns the files'
+    // dialogs says.
+    QPushButton *botoDesa() const { return m_desa; }
+    void onDesa(std::function<void()> f) { m_accioDesa = std::move(f); }
+
 private:
+    // The six graphs drawn with a painter in a rectangle of that size.
+    void pinta(QPainter &g, const QSize &mida, double gruix) const;
+    QPushButton *m_desa = nullptr;
+    std::function<void()> m_accioDesa;
     const Context &m_ctx;
     std::array<GraficaTemps *, 6> m_grafiques {};
     unsigned long m_versio = ~0ul;

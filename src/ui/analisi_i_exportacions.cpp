@@ -81,6 +81,7 @@ void FrmPrincipal::mnuAGrafiques_Click()
 {
     if (!m_grafiques) {
         m_grafiques = new FinestraGrafiques(ctx, this);
+        m_grafiques->onDesa([this] { desaGrafiques(); });
         comparteixTecles(m_grafiques);
     }
     mostraAlDavant(m_grafiques);
@@ -132,6 +133,19 @@ void FrmPrincipal::mnuFPdf_Click()
     if (cami.isEmpty())
         return;
     desaExportacio(cami, pdfFullTreball(ctx, fullTreball()), QStringLiteral("el document PDF"));
+}
+
+void FrmPrincipal::desaGrafiques()
+{
+    const QString cami = triaFitxerPerDesar(m_grafiques, QStringLiteral("Desa les gràfiques"),
+        QStringLiteral("Imatges PNG (*.png);;Imatges SVG, per a un processador de textos (*.svg)"),
+        QStringLiteral("png"), llocDialeg(QStringLiteral("grafiques"), QStringLiteral("png")));
+    recordaCarpeta(QStringLiteral("grafiques"), cami);
+    if (cami.isEmpty())
+        return;
+    const bool svg = cami.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    desaExportacio(cami, svg ? m_grafiques->svg() : m_grafiques->png(),
+        QStringLiteral("les gràfiques"));
 }
 
 QImage FrmPrincipal::imatgeGrafica() const

@@ -247,6 +247,8 @@ private:
     QStringList descripcioLeccio() const;
     // The plot's picture from the axes' left end to the right edge, at the screen's density.
     QImage imatgeGrafica() const;
+    // "Desa les gràfiques..." of the graphs window: PNG, or SVG by the name's suffix.
+    void desaGrafiques();
     // What the worksheet says: the title, the date, the parameters and the lesson's notes.
     FullTreball fullTreball() const;
 

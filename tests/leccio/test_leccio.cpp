@@ -91,6 +91,58 @@ TEST(Leccio, UnknownKeysOfANewerMinorVersionAreIgnored)
     EXPECT_EQ(llegeix(QJsonDocument(o).toJson()), ambDos());
 }
 
+// The teacher's notes: written as version 1.1 only when there are some (a lesson without them
+// is the 1.0 file it was), read back with their line breaks; a reader of 1.0 reads such a file,
+// leaving them aside; a notes text with another control character, or longer than a box, is
+// refused saying where.
+TEST(Leccio, TheNotesTravelInVersionOneOne)
+{
+    Leccio l = ambDos();
+    EXPECT_FALSE(escriuLeccio(l).contains("notes"));
+    l.notesTitol = QStringLiteral("On cau el projectil?");
+    l.notesText = QStringLiteral("Abans de prémer Comença, calcula-ho.\n\n1. Quant temps triga?");
+    const QByteArray dades = escriuLeccio(l);
+    EXPECT_TRUE(dades.contains("\"versio\": \"1.1\""));
+    EXPECT_EQ(llegeix(dades), l);
+    // What a 1.0 reader sees: the same set-up, without the notes (which it does not know).
+    QJsonObject o = QJsonDocument::fromJson(dades).object();
+    o.remove(QStringLiteral("notes"));
+    EXPECT_EQ(llegeix(QJsonDocument(o).toJson()), ambDos());
+
+    struct
+    {
+        QString titol, text;
+        const char *motiu;
+    } dolents[] = {
+        { QStringLiteral("a"), QStringLiteral("tab\there"),
+            "«notes.text» conté caràcters de control" },
+        { QStringLiteral("a\nb"), QStringLiteral("b"), "«notes.titol» conté caràcters de control" },
+        { QStringLiteral("a"), QString(textMaximLeccio + 1, u'x'),
+            "«notes.text» té 32768 caràcters" },
+    };
+    for (const auto &d : dolents) {
+        Leccio dolenta = ambDos();
+        dolenta.notesTitol = d.titol;
+        dolenta.notesText = d.text;
+        const auto r = llegeixLeccio(escriuLeccio(dolenta));
+        const QString *error = std::get_if<QString>(&r);
+        ASSERT_TRUE(error) << d.motiu;
+        EXPECT_TRUE(error->contains(QString::fromUtf8(d.motiu))) << error->toStdString();
+    }
+}
+
+// The example of a lesson with notes in docs/leccions reads, its notes whole.
+TEST(Leccio, TheDocumentedLessonWithNotesIsALesson)
+{
+    QFile f(QStringLiteral(VELOTRAX_EXEMPLE_NOTES));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Leccio l = llegeix(f.readAll());
+    EXPECT_EQ(l.notesTitol, QStringLiteral("On cau el projectil?"));
+    EXPECT_EQ(l.notesText.count(u'\n'), 4);
+    EXPECT_EQ(l.pausa, VariablePausa::Temps);
+    EXPECT_EQ(l.objectes[0].parametres[2], QStringLiteral("30"));
+}
+
 // The lesson the README shows: "MRUA vs Tir Parabòlic" with a pause at t = 2 s.
 TEST(Leccio, TheDocumentedExampleIsALesson)
 {

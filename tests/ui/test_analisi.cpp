@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -661,6 +662,36 @@ TEST_F(Analisi, TheWorksheetIsTextTheTeacherCanPrint)
     EXPECT_TRUE(llarg.contains(QRegularExpression(QStringLiteral("una fila de cada [2-9]\\)"))))
         << "401 rows thinned to two pages";
     EXPECT_TRUE(llarg.contains(QStringLiteral("MRU")));
+}
+
+// The graphs window saves its six graphs as a PNG picture or as an SVG drawing (vectors, which
+// a word processor scales without blur) that an XML reader reads, with the six titles as text.
+TEST_F(Analisi, TheGraphsAreSavedAsPngOrSvg)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(corre(15));
+    w->menus.mnuAGrafiques->trigger();
+    FinestraGrafiques *f = w->grafiques();
+    ASSERT_TRUE(f);
+    resposta = dir.filePath(QStringLiteral("grafiques.svg"));
+    QTest::mouseClick(f->botoDesa(), Qt::LeftButton);
+    QFile svg(resposta);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QStringList textos;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::Characters)
+            textos << xml.text().toString().trimmed();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(textos.contains(titolGrafica(k))) << titolGrafica(k).toStdString();
+
+    resposta = dir.filePath(QStringLiteral("grafiques.png"));
+    QTest::mouseClick(f->botoDesa(), Qt::LeftButton);
+    const QImage png = QImage::fromData(contingut(resposta), "PNG");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GT(noBlancs(png.convertToFormat(QImage::Format_RGB32)), 1000);
+    EXPECT_TRUE(missatges.isEmpty());
 }
 
 } // namespace

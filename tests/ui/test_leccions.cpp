@@ -447,4 +447,46 @@ TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
     setPreguntes(std::move(abans));
 }
 
+// A lesson with the teacher's notes shows them when it opens, as a built-in lesson shows its
+// explanation; "Notes de la lliçó..." edits them, which marks the lesson changed, and they are
+// saved with it; notes longer than a box may hold are refused and change nothing.
+TEST_F(Leccions, TheTeachersNotesAreShownEditedAndSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Leccio l = llarga();
+    l.notesTitol = QStringLiteral("On cau?");
+    l.notesText = QStringLiteral("Calcula-ho abans.\nDesprés comprova-ho.");
+    const QString cami = dir.filePath(QStringLiteral("notes.vtx"));
+    escriu(cami, escriuLeccio(l));
+    ASSERT_TRUE(w->obreLeccio(cami));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_EQ(missatges[0],
+        QStringLiteral("On cau?") + salt + salt + QStringLiteral("Calcula-ho abans.") + salt
+            + QStringLiteral("Després comprova-ho."));
+    EXPECT_EQ(w->leccioActual(), l);
+
+    QStringList vistes;
+    auto abans = setDialegNotes([&](const QString &titol, const QString &text) {
+        vistes << titol << text;
+        return std::optional(std::pair { titol, text + QStringLiteral("\n3. Per què?") });
+    });
+    w->menus.mnuFNotes->trigger();
+    EXPECT_EQ(vistes, (QStringList { l.notesTitol, l.notesText }));
+    EXPECT_TRUE(w->isWindowModified());
+    w->menus.mnuFDesa->trigger();
+    const auto desada = llegeixLeccio(contingut(cami));
+    ASSERT_EQ(desada.index(), 0u);
+    EXPECT_TRUE(std::get<Leccio>(desada).notesText.endsWith(QStringLiteral("3. Per què?")));
+
+    missatges.clear();
+    setDialegNotes([](const QString &titol, const QString &) {
+        return std::optional(std::pair { titol, QString(textMaximLeccio + 1, u'x') });
+    });
+    w->menus.mnuFNotes->trigger();
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].contains(QStringLiteral("32767"))) << missatges[0].toStdString();
+    EXPECT_TRUE(w->leccioActual().notesText.endsWith(QStringLiteral("3. Per què?")));
+    setDialegNotes(std::move(abans));
+}
+
 } // namespace

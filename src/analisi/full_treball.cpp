@@ -54,11 +54,13 @@ int escriuLinies(QPainter &g, const QRect &r, int y, const QStringList &linies)
 }
 
 // The plot at the current time, cropped to the plot area (the axes' left end to the right
-// edge), its shape kept, within the rectangle.
+// edge, with room for the numbers across them), its shape kept, within the rectangle.
 void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p)
 {
     const Simulacio &s = ctx.model.sim;
-    const QRectF mon(QPointF(s.xEix, s.yMax), QPointF(s.xMax, s.yMin));
+    // A little room beyond the plot's ends, for the numbers printed across them.
+    const double vora = 8;
+    const QRectF mon(QPointF(s.xEix - vora, s.yMax), QPointF(s.xMax + vora, s.yMin));
     const QRectF normal = mon.normalized();
     if (!(normal.width() > 0) || !(normal.height() > 0))
         return;
@@ -68,7 +70,7 @@ void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &
     g.save();
     // One pixel of the screen's plot: its height over the world's, on paper.
     const double gruix = p.mm(0.2);
-    LlencPintor llenc(g, QRectF(s.xEix, s.yMin, normal.width(), normal.height()), lloc,
+    LlencPintor llenc(g, QRectF(s.xEix - vora, s.yMin, normal.width(), normal.height()), lloc,
         ctx.llenc.ampladaMarcFinestra(), ctx.llenc.alcadaMarcFinestra(), gruix, lletra(8));
     Context pagina { ctx.model, ctx.c, llenc };
     // The scene's drawing sets where the axes start, from the window's frame: the same place,

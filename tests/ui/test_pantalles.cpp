@@ -10,6 +10,8 @@
 #include "toolkit/fonts.h"
 #include "ui/preferencies.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -80,6 +82,21 @@ TEST_F(Pantalles, EachLevelOfferedFitsTheScreenAndNoOtherIs)
         }
         maxim = nivell;
         ASSERT_EQ(w->zoom(), nivell);
+        // No caption cut: each button's, check box's and label's text fits its control.
+        for (QWidget *control : w->superficie->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(w.get()))
+                continue;
+            QString text;
+            if (auto *b = qobject_cast<QAbstractButton *>(control))
+                text = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(control))
+                text = l->text();
+            text.remove(u'&');
+            if (text.isEmpty())
+                continue;
+            EXPECT_LE(control->fontMetrics().horizontalAdvance(text), control->width())
+                << text.toStdString();
+        }
         // Nothing of the panel below the plot, which ends at the screen's bottom edge.
         for (QWidget *control : w->superficie->findChildren<QWidget *>()) {
             if (control->isVisibleTo(w.get())) {

@@ -224,7 +224,10 @@ void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, con
     g.save();
     g.setClipRect(area.adjusted(1, 1, -1, -1));
     for (int i = e.dos ? 1 : 0; i >= 0; --i) {
-        g.setPen(QPen(colorsObjecte[i], amplesLinia[i] * gruix));
+        // On the screen a wide curve is that many lines a pixel apart: a wide pen would make the
+        // painter work out every joint, which at every tick of a run costs more than the rest.
+        const bool enPixels = gruix == 1 && amplesLinia[i] > 1;
+        g.setPen(QPen(colorsObjecte[i], enPixels ? 1 : amplesLinia[i] * gruix));
         QPolygonF linia;
         int columna = std::numeric_limits<int>::min();
         double primer = 0, minim = 0, maxim = 0, darrer = 0;
@@ -237,10 +240,14 @@ void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, con
         };
         auto dibuixa = [&] {
             tanca();
-            if (linia.size() == 1)
-                g.drawPoint(linia[0]);
-            else
-                g.drawPolyline(linia);
+            const int costat = enPixels ? amplesLinia[i] / 2 : 0;
+            for (int d = -costat; d <= costat; ++d) {
+                const QPolygonF l = linia.translated(0, d);
+                if (l.size() == 1)
+                    g.drawPoint(l[0]);
+                else
+                    g.drawPolyline(l);
+            }
             linia.clear();
         };
         for (std::size_t n = 0; n < reg.mida(); ++n) {

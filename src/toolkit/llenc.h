@@ -61,3 +61,24 @@ public:
     // How wide the text prints, in world units; 0 where nothing is printed.
     virtual double TextWidth(const std::string &) const { return 0; }
 };
+
+// A surface's drawing state as the plot sets it: the colours, the line width and the current
+// position, kept for the figures drawn after.
+class LlencAmbEstat : public Llenc
+{
+public:
+    void setForeColor(Color c) override { m_fore = c; }
+    Color ForeColor() const override { return m_fore; }
+    void setFillColor(Color c) override { m_fill = c; }
+    Color FillColor() const override { return m_fill; }
+    void setDrawWidth(int w) override { m_drawWidth = w < 1 ? 1 : w; }
+    int DrawWidth() const override { return m_drawWidth; }
+    void setCurrentX(double x) override { m_curX = x; }
+    void setCurrentY(double y) override { m_curY = y; }
+
+protected:
+    Color m_fore = colors::negre;
+    Color m_fill = colors::negre;
+    int m_drawWidth = 1;
+    double m_curX = 0, m_curY = 0;
+};

@@ -47,7 +47,7 @@ void LlencPintor::Line(double x1, double y1, double x2, double y2, Color c)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
-    QPen p(qcolor(c), m_ample * m_gruix);
+    QPen p(qcolor(c), m_drawWidth * m_gruix);
     p.setCapStyle(Qt::FlatCap);
     m_g.setPen(p);
     m_g.drawLine(punt(x1, y1), punt(x2, y2));
@@ -69,19 +69,19 @@ void LlencPintor::Circle(double x, double y, double radius, Color c)
     const double r = std::abs(radius) / m_mon.width() * m_lloc.width();
     if (r > 1e5)
         return;
-    m_g.setPen(QPen(qcolor(c), m_ample * m_gruix));
+    m_g.setPen(QPen(qcolor(c), m_drawWidth * m_gruix));
     m_g.setBrush(qcolor(m_fill));
     m_g.drawEllipse(punt(x, y), r, r);
 }
 
 void LlencPintor::Print(const std::string &text)
 {
-    if (!std::isfinite(m_x) || !std::isfinite(m_y))
+    if (!std::isfinite(m_curX) || !std::isfinite(m_curY))
         return;
     m_g.setFont(m_font);
     m_g.setPen(qcolor(m_fore));
     const QFontMetricsF fm(m_font, m_g.device());
-    m_g.drawText(punt(m_x, m_y) + QPointF(0, fm.ascent()), QString::fromStdString(text));
+    m_g.drawText(punt(m_curX, m_curY) + QPointF(0, fm.ascent()), QString::fromStdString(text));
 }
 
 double LlencPintor::TextWidth(const std::string &text) const

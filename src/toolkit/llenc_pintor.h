@@ -12,7 +12,7 @@
 // rectangle mapped onto a rectangle of the device, everything clipped to it. White figures,
 // which on the screen erase, are drawn too, so a scene drawn here should be drawn whole
 // (DibuixaEscena), not tick by tick. Texts are text, in the given font.
-class LlencPintor : public Llenc
+class LlencPintor : public LlencAmbEstat
 {
 public:
     // `mon`: the world rectangle shown (x from left to right, y from bottom to top); `lloc`:
@@ -29,14 +29,6 @@ public:
     void Line(double x1, double y1, double x2, double y2, Color c) override;
     void Box(double x1, double y1, double x2, double y2, Color c) override;
     void Circle(double x, double y, double radius, Color c) override;
-    void setForeColor(Color c) override { m_fore = c; }
-    Color ForeColor() const override { return m_fore; }
-    void setFillColor(Color c) override { m_fill = c; }
-    Color FillColor() const override { return m_fill; }
-    void setDrawWidth(int w) override { m_ample = w < 1 ? 1 : w; }
-    int DrawWidth() const override { return m_ample; }
-    void setCurrentX(double x) override { m_x = x; }
-    void setCurrentY(double y) override { m_y = y; }
     void Print(const std::string &text) override;
     double TextWidth(const std::string &text) const override;
 
@@ -48,7 +40,4 @@ private:
     int m_marcAmple, m_marcAlt;
     double m_gruix;
     QFont m_font;
-    Color m_fore = colors::negre, m_fill = colors::negre;
-    int m_ample = 1;
-    double m_x = 0, m_y = 0;
 };

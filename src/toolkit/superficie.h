@@ -28,7 +28,7 @@ inline size_t qHash(const ClauText &k, size_t seed = 0)
 // The main window's client area: a white drawing surface over a persistent image, in world
 // coordinates, and the parent of the window's controls. What is drawn stays until Cls.
 // Drawing is aliased, so drawing a figure again in white removes it without a trace.
-class Superficie : public QWidget, public Llenc
+class Superficie : public QWidget, public LlencAmbEstat
 {
     Q_OBJECT
 public:
@@ -46,14 +46,6 @@ public:
     void Line(double x1, double y1, double x2, double y2, Color c) override;
     void Box(double x1, double y1, double x2, double y2, Color c) override;
     void Circle(double x, double y, double radius, Color c) override;
-    void setForeColor(Color c) override { m_fore = c; }
-    Color ForeColor() const override { return m_fore; }
-    void setFillColor(Color c) override { m_fill = c; }
-    Color FillColor() const override { return m_fill; }
-    void setDrawWidth(int w) override { m_drawWidth = w < 1 ? 1 : w; }
-    int DrawWidth() const override { return m_drawWidth; }
-    void setCurrentX(double x) override { m_curX = x; }
-    void setCurrentY(double y) override { m_curY = y; }
     void Print(const std::string &text) override;
     double TextWidth(const std::string &text) const override;
 
@@ -123,10 +115,6 @@ private:
     bool m_avisPendent = false;
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
     bool m_escalat = false;
-    Color m_fore = colors::negre;
-    Color m_fill = colors::negre;
-    int m_drawWidth = 1;
-    double m_curX = 0, m_curY = 0;
     QFont m_font;
     // Rendered texts by colour and content: the axes print the same few dozen at every tick.
     QHash<ClauText, QImage> m_textos;

@@ -6,8 +6,6 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QPainter>
-#include <QPdfWriter>
 #include <charconv>
 #include <cmath>
 
@@ -71,44 +69,5 @@ QByteArray png(const QImage &imatge)
     i.setDotsPerMeterX(dpm);
     i.setDotsPerMeterY(dpm);
     w.write(i);
-    return dades;
-}
-
-QByteArray pdf(const QImage &imatge, const QString &titol, const QStringList &linies)
-{
-    QByteArray dades;
-    QBuffer b(&dades);
-    b.open(QIODevice::WriteOnly);
-    QPdfWriter w(&b);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    w.setResolution(300);
-    w.setTitle(titol);
-    w.setCreator(QStringLiteral("Velotrax"));
-    QPainter g(&w);
-    const QRect pagina(QPoint(0, 0), QSize(w.width(), w.height()));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(16);
-    font.setBold(true);
-    g.setFont(font);
-    const int altTitol = g.fontMetrics().height() * 2;
-    g.drawText(QRect(0, 0, pagina.width(), altTitol), Qt::AlignLeft | Qt::AlignVCenter, titol);
-    // The picture as wide as the page, its shape kept, at most two thirds of the page high.
-    QSize mida = imatge.size().scaled(pagina.width(), pagina.height() * 2 / 3, Qt::KeepAspectRatio);
-    const QRect lloc(0, altTitol, mida.width(), mida.height());
-    g.drawImage(lloc, imatge);
-    g.setPen(Qt::gray);
-    g.drawRect(lloc);
-    g.setPen(Qt::black);
-    font.setPointSizeF(10);
-    font.setBold(false);
-    g.setFont(font);
-    const int linia = g.fontMetrics().lineSpacing();
-    int y = lloc.bottom() + linia;
-    for (const QString &l : linies) {
-        g.drawText(QRect(0, y, pagina.width(), linia), Qt::AlignLeft | Qt::AlignVCenter, l);
-        y += linia;
-    }
-    g.end();
     return dades;
 }

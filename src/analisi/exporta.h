@@ -20,5 +20,3 @@ QByteArray csv(const Registre &r, ConvencioCsv convencio);
 // The picture of the plot as PNG, pixel for pixel, with its pixel density.
 QByteArray png(const QImage &imatge);
 
-// A printable A4 page: a title, the picture of the plot and the lines describing the lesson.
-QByteArray pdf(const QImage &imatge, const QString &titol, const QStringList &linies);

@@ -9,6 +9,7 @@
 #include "plot/dibuix.h"
 #include "run/estats.h"
 #include "sim/lleis.h"
+#include "sim/notables.h"
 #include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
@@ -44,22 +45,6 @@ const LleccioZoom leccionsIncorporades[] = {
     { false, true, { { MRU, { -20, 12, 5, 0, 0, 0 } } } },
     { true, false, { { MUA, { 0, 80, 30, 0, 0, -9.8 } }, { MUA, { 0, 80, 0, 0, 0, -9.8 } } } },
     { true, true, { { MCU, { 0, 0, 50, 0.5, 0, 0 } }, { MVHS, { 0, 0, 50, 0, 0.5, 0 } } } },
-};
-
-// The constants of an object, for its law.
-class ValorsFixos : public EntornLlei
-{
-public:
-    explicit ValorsFixos(const std::array<double, 6> &v)
-        : m_v(v)
-    { }
-    double slot(int k) override { return m_v[k]; }
-    void comprovaMCU() override { }
-    void excesMCUA() override { }
-    void modeLliure() override { }
-
-private:
-    std::array<double, 6> m_v;
 };
 
 // How many ticks (at most 200: twenty seconds, long enough to show what the lesson shows) a

@@ -4,6 +4,7 @@
 
 #include "plot/eixos.h"
 #include "plot/lectures.h"
+#include "toolkit/numeros.h"
 
 #include <cmath>
 
@@ -141,4 +142,26 @@ void DibuixaEscena(Context &ctx)
         marcador(ctx.llenc, i, m.actual[i], false);
         figures(ctx, i, m.actual[i], false);
     }
+}
+
+void DibuixaNotables(Context &ctx, int i, const std::vector<PuntNotable> &punts)
+{
+    Llenc &g = ctx.llenc;
+    const Color color = colors::taronja;
+    const Color abans = g.ForeColor();
+    for (const PuntNotable &p : punts) {
+        const double x = p.estat.x, y = p.estat.y;
+        // A cross of 1,5 m, and the label beside it.
+        g.Line(x - 1.5, y - 1.5, x + 1.5, y + 1.5, color);
+        g.Line(x - 1.5, y + 1.5, x + 1.5, y - 1.5, color);
+        const bool perX = p.tipus == PuntNotable::CreuaY0 || p.tipus == PuntNotable::GirX;
+        const std::string text = "t=" + formata(p.t, 2).toStdString() + " s "
+            + (perX ? "x=" + formata(x, 2).toStdString() : "y=" + formata(y, 2).toStdString())
+            + " m" + (i == 2 ? " (2)" : "");
+        g.setForeColor(color);
+        g.setCurrentX(x + 2);
+        g.setCurrentY(y + 4);
+        g.Print(text);
+    }
+    g.setForeColor(abans);
 }

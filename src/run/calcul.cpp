@@ -11,6 +11,8 @@
 #include "toolkit/temporitzador.h"
 
 #include <QStringList>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -116,6 +118,25 @@ std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i,
         return std::nullopt;
     }
     return std::array<double, 6> { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
+}
+
+LleiFixa lleiDeCaixes(const Context &ctx, int i)
+{
+    const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow());
+    if (!tipus || *tipus == Lliure)
+        return {};
+    // One reader for every time asked: each box is read the first time, then kept.
+    auto entorn = std::make_shared<EntornSilencios>(ctx, i);
+    return [tipus = *tipus, entorn](double t) {
+        EstatObjecte e;
+        try {
+            aplicaLlei(tipus, t, e, e, 0, 0, *entorn);
+        } catch (const ErrorCalcul &) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            e.x = e.y = e.vx = e.vy = nan;
+        }
+        return e;
+    };
 }
 
 bool Calcula(Context &ctx, int i)

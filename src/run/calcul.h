@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plot/controls.h"
+#include "sim/notables.h"
 
 #include <array>
 #include <optional>
@@ -12,6 +13,10 @@
 // A constant that cannot be read, or a value that overflows, ends the computation with the
 // error message and leaves the run paused; the tick goes on either way. False when it failed.
 bool Calcula(Context &ctx, int i);
+
+// The law of object i with the constants its boxes hold, read once, silently; empty for a free
+// object or no type. A box that cannot be read gives states that are not finite.
+LleiFixa lleiDeCaixes(const Context &ctx, int i);
 
 // x, y, vx, vy, ax, ay of object i at time t by the same laws and boxes, with nothing shown,
 // drawn or changed; none when no type is chosen or the computation fails.

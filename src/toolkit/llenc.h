@@ -19,6 +19,7 @@ inline constexpr Color blau { 0, 0, 255 };
 inline constexpr Color vermell { 255, 0, 0 };
 inline constexpr Color verdFosc { 0, 128, 0 };
 inline constexpr Color magenta { 255, 0, 255 };
+inline constexpr Color taronja { 230, 120, 0 };
 } // namespace colors
 
 // The plot's drawing surface in world coordinates. Points are given in double precision and

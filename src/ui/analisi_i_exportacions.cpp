@@ -8,6 +8,8 @@
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "leccio/leccio.h"
+#include "plot/dibuix.h"
+#include "run/calcul.h"
 #include "run/estats.h"
 #include "run/tick.h"
 #include "sim/parametres.h"
@@ -68,13 +70,58 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
 void FrmPrincipal::mnuAEndavant_Click()
 {
     if (passaEndavant(ctx))
-        llegeixLectures();
+        enPausa();
 }
 
 void FrmPrincipal::mnuAEnrere_Click()
 {
     if (passaEnrere(ctx))
-        llegeixLectures();
+        enPausa();
+}
+
+void FrmPrincipal::enPausa()
+{
+    llegeixLectures();
+    mostraNotables();
+}
+
+void FrmPrincipal::mostraNotables()
+{
+    if (!menus.mnuANotables->isChecked() || model.registre.buit()
+        || model.estat == EstatExecucio::EnMarxa)
+        return;
+    // Between the recorded ticks of the run, on each shown object's law as its boxes hold it.
+    const Registre &r = model.registre;
+    std::vector<double> temps;
+    temps.reserve(r.mida());
+    for (std::size_t n = 0; n < r.mida(); ++n)
+        temps.push_back(r[n].t);
+    if (m_notablesMostrats)
+        DibuixaEscena(ctx);
+    for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i) {
+        const LleiFixa llei = lleiDeCaixes(ctx, i);
+        const auto tipus = tipusDeFila(c.lstTipusMov[i - 1]->currentRow());
+        if (!llei || !tipus)
+            continue;
+        DibuixaNotables(ctx, i, puntsNotables(llei, *tipus, temps));
+    }
+    m_notablesMostrats = true;
+}
+
+void FrmPrincipal::treuNotables()
+{
+    if (!m_notablesMostrats)
+        return;
+    m_notablesMostrats = false;
+    DibuixaEscena(ctx);
+}
+
+void FrmPrincipal::mnuANotables_Click()
+{
+    if (menus.mnuANotables->isChecked())
+        mostraNotables();
+    else
+        treuNotables();
 }
 
 void FrmPrincipal::mnuAGrafiques_Click()
@@ -144,8 +191,8 @@ void FrmPrincipal::desaGrafiques()
     if (cami.isEmpty())
         return;
     const bool svg = cami.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    desaExportacio(cami, svg ? m_grafiques->svg() : m_grafiques->png(),
-        QStringLiteral("les gràfiques"));
+    desaExportacio(
+        cami, svg ? m_grafiques->svg() : m_grafiques->png(), QStringLiteral("les gràfiques"));
 }
 
 QImage FrmPrincipal::imatgeGrafica() const

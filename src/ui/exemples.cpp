@@ -38,6 +38,7 @@ void FrmPrincipal::posaVectorsExemple(int i, bool posicio, bool velocitat, bool 
 
 void FrmPrincipal::comencaExemple(bool tempsZero)
 {
+    m_notablesMostrats = false; // the lesson cleared the plot
     if (tempsZero)
         model.sim.t = 0;
     iniciaRegistre(ctx);

@@ -358,6 +358,10 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
         QKeySequence(QStringLiteral("Ctrl+G")), &FrmPrincipal::mnuAGrafiques_Click);
     menus.mnuATaula = item(analisi, QStringLiteral("&Taula de dades..."),
         QKeySequence(QStringLiteral("Ctrl+T")), &FrmPrincipal::mnuATaula_Click);
+    analisi->addSeparator();
+    menus.mnuANotables = item(analisi, QStringLiteral("Punts &notables"), QKeySequence(),
+        &FrmPrincipal::mnuANotables_Click);
+    menus.mnuANotables->setCheckable(true);
 
     creaMenuZoom(barra);
 
@@ -426,14 +430,21 @@ void FrmPrincipal::connecta()
         });
     }
 
-    connect(c.cmdComenca, &QPushButton::clicked, this, [this] { cmdComenca_Click(ctx); });
+    connect(c.cmdComenca, &QPushButton::clicked, this, [this] {
+        // The marks of the notable points go before the run moves on.
+        treuNotables();
+        cmdComenca_Click(ctx);
+    });
     connect(c.cmdPausa, &QPushButton::clicked, this, [this] {
         const bool jaPausat = pausat(model);
         cmdPausa_Click(ctx);
         if (!jaPausat && pausat(model))
-            llegeixLectures();
+            enPausa();
     });
-    connect(c.cmdPara, &QPushButton::clicked, this, [this] { cmdPara_Click(ctx); });
+    connect(c.cmdPara, &QPushButton::clicked, this, [this] {
+        cmdPara_Click(ctx);
+        treuNotables();
+    });
     connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
     for (int i = 0; i < 2; ++i) {
         for (int k = 0; k < 6; ++k)
@@ -451,7 +462,7 @@ void FrmPrincipal::connecta()
     c.Timer1->onTimer([this] {
         Timer1_Timer(ctx);
         if (pausat(model))
-            llegeixLectures();
+            enPausa();
     });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
     superficie->onFletxa([this](int dx, int dy, bool fi) { return Form_KeyDown(ctx, dx, dy, fi); });

@@ -111,7 +111,7 @@ public:
         QAction *mnuFNotes = nullptr;
         // Anàlisi.
         QAction *mnuAEndavant = nullptr, *mnuAEnrere = nullptr;
-        QAction *mnuAGrafiques = nullptr, *mnuATaula = nullptr;
+        QAction *mnuAGrafiques = nullptr, *mnuATaula = nullptr, *mnuANotables = nullptr;
         // Zoom and Ajuda.
         QAction *mnuZAmplia = nullptr, *mnuZRedueix = nullptr, *mnuZNormal = nullptr;
         std::array<QAction *, 5> mnuZNivells {};
@@ -194,6 +194,14 @@ private:
     void mnuAEnrere_Click();
     void mnuAGrafiques_Click();
     void mnuATaula_Click();
+    // "Punts notables": the apex, the crossings of the axes and the turning points of each
+    // object's path, marked over the plot while the run is paused or stopped.
+    void mnuANotables_Click();
+    void mostraNotables();
+    void treuNotables();
+    // What a pause or a step asks of the window: the readouts read out again, the notable
+    // points marked when they are on.
+    void enPausa();
     // "Zoom" and "Ajuda".
     void mnuZAmplia_Click();
     void mnuZRedueix_Click();
@@ -261,6 +269,7 @@ private:
     QByteArray m_leccioInicialNativa;
     QString m_titolFull; // the lesson's name, file or built-in, for the worksheet's title
     QString m_notesTitol, m_notesText; // the teacher's notes of the lesson
+    bool m_notablesMostrats = false; // the notable points are marked on the plot
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;

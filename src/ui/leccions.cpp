@@ -69,6 +69,7 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_notesTitol = l.notesTitol;
     m_notesText = l.notesText;
+    m_notablesMostrats = false; // the plot is cleared below
     if (l.dosObjectes)
         mnuO2Objectes_Click();
     else

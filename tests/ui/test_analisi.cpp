@@ -6,6 +6,7 @@
 
 #include "analisi/exporta.h"
 #include "analisi/full_treball.h"
+#include "plot/dibuix.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "run/botons.h"
@@ -692,6 +693,53 @@ TEST_F(Analisi, TheGraphsAreSavedAsPngOrSvg)
     ASSERT_FALSE(png.isNull());
     EXPECT_GT(noBlancs(png.convertToFormat(QImage::Format_RGB32)), 1000);
     EXPECT_TRUE(missatges.isEmpty());
+}
+
+// "Punts notables", off at first: on, it marks the apex of a launch (found on the law, between
+// ticks) in orange over the plot while paused; off, or when the run moves on, the marks go and
+// leave no pixel: the picture is the scene drawn again.
+TEST_F(Analisi, NotablePointsAreMarkedAndGoWithoutATrace)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->c.lstTipusMov[0]->setCurrentRow(1);
+    for (int k = 0; k < 6; ++k)
+        w->c.txtDades[k]->setText(QStringList { "0", "0", "10", "20", "0", "-9,8" }[k]);
+    w->c.cmdComenca->click();
+    for (int k = 0; k < 30; ++k)
+        tick();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
+    const QRgb taronja = qRgb(230, 120, 0);
+    EXPECT_FALSE(w->menus.mnuANotables->isChecked());
+    EXPECT_EQ(pixelsDe(imatge(), taronja), 0) << "off at first";
+
+    w->menus.mnuANotables->trigger();
+    const QImage amb = imatge();
+    EXPECT_GT(pixelsDe(amb, taronja), 20);
+    // At the apex the law gives, t = 20/9,8 s: (10·t, 20²/(2·9,8)).
+    const double t = 20 / 9.8;
+    const QPoint cim
+        = (w->superficie->aPixel(10 * t, 400 / 19.6) * amb.devicePixelRatio()).toPoint();
+    int prop = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            prop += amb.rect().contains(cim + QPoint(dx, dy))
+                && (amb.pixel(cim + QPoint(dx, dy)) & 0xffffff) == (taronja & 0xffffff);
+    EXPECT_GT(prop, 0) << "a mark at the apex";
+
+    w->menus.mnuANotables->trigger();
+    const QImage sense = imatge();
+    EXPECT_EQ(pixelsDe(sense, taronja), 0);
+    DibuixaEscena(w->ctx);
+    EXPECT_EQ(diferents(sense, imatge()), 0) << "the scene drawn again, nothing else";
+
+    // On again, then "Continua": the marks go before the run moves on.
+    w->menus.mnuANotables->trigger();
+    ASSERT_GT(pixelsDe(imatge(), taronja), 0);
+    w->c.cmdComenca->click();
+    EXPECT_EQ(pixelsDe(imatge(), taronja), 0);
+    tick();
+    EXPECT_EQ(pixelsDe(imatge(), taronja), 0) << "a tick draws none";
 }
 
 } // namespace

@@ -446,10 +446,21 @@ void Superficie::resizeEvent(QResizeEvent *)
         m_resize();
 }
 
+void Superficie::mousePressEvent(QMouseEvent *e)
+{
+    QWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && m_clic && childAt(e->position().toPoint()) == nullptr)
+        m_clic(e->position());
+}
+
 void Superficie::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint pos = e->position().toPoint();
-    if (childAt(pos) != nullptr || !m_mouseMove)
+    if (childAt(pos) != nullptr)
+        return;
+    if (m_punter)
+        m_punter(e->position());
+    if (!m_mouseMove)
         return;
     const QPointF w = aMon(e->position());
     m_mouseMove(aSimple(w.x()), aSimple(w.y()));

@@ -61,6 +61,10 @@ public:
 
     // Pointer moves over the surface itself (not over a control), in world coordinates.
     void onMouseMove(std::function<void(float, float)> f) { m_mouseMove = std::move(f); }
+    // The pointer over the surface itself, in logical pixels: every move, and a press of the
+    // left button.
+    void onPunter(std::function<void(QPointF)> f) { m_punter = std::move(f); }
+    void onClic(std::function<void(QPointF)> f) { m_clic = std::move(f); }
     // Called after the surface has taken a new size (its picture is then blank).
     void onResize(std::function<void()> f) { m_resize = std::move(f); }
     // An arrow key pressed while the surface has the focus, alone or with Shift: the direction
@@ -72,6 +76,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
     // While the surface has the focus, the style's focus frame is drawn over its edge (as with any
     // control, most styles show it only once the keyboard has moved the focus), on the screen
@@ -119,6 +124,7 @@ private:
     // Rendered texts by colour and content: the axes print the same few dozen at every tick.
     QHash<ClauText, QImage> m_textos;
     std::function<void(float, float)> m_mouseMove;
+    std::function<void(QPointF)> m_punter, m_clic;
     std::function<void()> m_resize;
     std::function<bool(int, int, bool)> m_fletxa;
 };

@@ -51,6 +51,13 @@ void FrmPrincipal::comparteixTecles(QWidget *finestra)
 
 bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
 {
+    // Esc in this window takes the probe's pinned labels away.
+    if (e->type() == QEvent::KeyPress && !m_pins.empty()
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && o->isWidgetType()
+        && static_cast<QWidget *>(o)->window() == this) {
+        treuPins();
+        return true;
+    }
     // A read-only box (the time, a readout) or a list would keep Ctrl+Left and Ctrl+Right
     // for itself; a box one can type in keeps them for its cursor.
     if (e->type() == QEvent::ShortcutOverride) {

@@ -431,8 +431,9 @@ void FrmPrincipal::connecta()
     }
 
     connect(c.cmdComenca, &QPushButton::clicked, this, [this] {
-        // The marks of the notable points go before the run moves on.
+        // The marks of the notable points and the probe's labels go before the run moves on.
         treuNotables();
+        treuPins();
         cmdComenca_Click(ctx);
     });
     connect(c.cmdPausa, &QPushButton::clicked, this, [this] {
@@ -444,6 +445,7 @@ void FrmPrincipal::connecta()
     connect(c.cmdPara, &QPushButton::clicked, this, [this] {
         cmdPara_Click(ctx);
         treuNotables();
+        treuPins();
     });
     connect(c.txtPausa, &QLineEdit::textChanged, this, [this] { txtPausa_Change(ctx); });
     for (int i = 0; i < 2; ++i) {
@@ -465,6 +467,11 @@ void FrmPrincipal::connecta()
             enPausa();
     });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
+    superficie->onPunter([this](QPointF p) { mouSonda(p); });
+    superficie->onClic([this](QPointF p) {
+        mouSonda(p);
+        fixaSonda();
+    });
     superficie->onFletxa([this](int dx, int dy, bool fi) { return Form_KeyDown(ctx, dx, dy, fi); });
     superficie->onResize([this] { Form_Resize(); });
 }

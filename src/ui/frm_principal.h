@@ -41,6 +41,7 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson
 //   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table), the exports of "Fitxer", the
 //                                stepping keys wherever the focus is
+//   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
 class FrmPrincipal : public QMainWindow
@@ -202,6 +203,12 @@ private:
     // What a pause or a step asks of the window: the readouts read out again, the notable
     // points marked when they are on.
     void enPausa();
+    // The probe over the plot: the label beside the pointer near a recorded tick, the labels
+    // pinned by a click, and taking them away (Esc, "Para", a new start).
+    void mouSonda(QPointF punter);
+    void fixaSonda();
+    void treuPins();
+    QString textSonda(double t, const std::array<double, 6> &valors, int i);
     // "Zoom" and "Ajuda".
     void mnuZAmplia_Click();
     void mnuZRedueix_Click();
@@ -270,6 +277,8 @@ private:
     QString m_titolFull; // the lesson's name, file or built-in, for the worksheet's title
     QString m_notesTitol, m_notesText; // the teacher's notes of the lesson
     bool m_notablesMostrats = false; // the notable points are marked on the plot
+    QLabel *m_sonda = nullptr; // the probe's label, made on first use
+    std::vector<QLabel *> m_pins; // the probe's pinned labels
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;

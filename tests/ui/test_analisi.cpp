@@ -6,9 +6,9 @@
 
 #include "analisi/exporta.h"
 #include "analisi/full_treball.h"
-#include "plot/dibuix.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
+#include "plot/dibuix.h"
 #include "run/botons.h"
 #include "run/estats.h"
 #include "run/pausa.h"
@@ -740,6 +740,60 @@ TEST_F(Analisi, NotablePointsAreMarkedAndGoWithoutATrace)
     EXPECT_EQ(pixelsDe(imatge(), taronja), 0);
     tick();
     EXPECT_EQ(pixelsDe(imatge(), taronja), 0) << "a tick draws none";
+}
+
+// The probe: paused, the pointer near a mark of the trace shows that tick's values beside it,
+// as the readouts write numbers; far from every mark, nothing; a click pins the label, Esc takes
+// the pins away, "Continua" too; none of it touches the plot's picture.
+TEST_F(Analisi, TheProbeReadsAMarkAndItsPinsGoWithEsc)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(corre(20));
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    const QImage abans = imatge();
+    const Mostra &m = w->model.registre[10];
+    const QPoint lloc = w->superficie->aPixel(m.objectes[0][0], m.objectes[0][1]).toPoint();
+    QTest::mouseMove(w->superficie, lloc);
+    auto sonda = [&]() -> QLabel * {
+        for (QLabel *l : w->superficie->findChildren<QLabel *>())
+            if (l->accessibleName() == QStringLiteral("Sonda") && l->isVisible())
+                return l;
+        return nullptr;
+    };
+    auto pins = [&] {
+        int n = 0;
+        for (QLabel *l : w->superficie->findChildren<QLabel *>())
+            n += l->accessibleName() == QStringLiteral("Etiqueta fixada de la sonda");
+        return n;
+    };
+    QLabel *s = sonda();
+    ASSERT_TRUE(s) << "a label near the mark";
+    const QString text = s->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("t = 1,00 s"))) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("x = ") + formata(m.objectes[0][0]) + QStringLiteral(" m")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("vy = ") + formata(m.objectes[0][3]) + QStringLiteral(" m/s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("|v| = ")
+        + formata(std::hypot(m.objectes[0][2], m.objectes[0][3])) + QStringLiteral(" m/s")));
+
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, lloc);
+    EXPECT_EQ(pins(), 1);
+    QTest::mouseMove(w->superficie, QPoint(w->superficie->width() - 5, 5));
+    EXPECT_FALSE(sonda()) << "far from every mark";
+    EXPECT_EQ(pins(), 1) << "the pin stays";
+    EXPECT_EQ(diferents(imatge(), abans), 0) << "the labels are not in the picture";
+
+    QTest::keyClick(
+        QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_Escape);
+    EXPECT_EQ(pins(), 0);
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, lloc);
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, lloc);
+    EXPECT_EQ(pins(), 2);
+    w->c.cmdComenca->click();
+    EXPECT_EQ(pins(), 0) << "the run moves on without them";
+    QTest::mouseMove(w->superficie, lloc);
+    EXPECT_FALSE(sonda()) << "not while running";
 }
 
 } // namespace

@@ -19,4 +19,3 @@ QByteArray csv(const Registre &r, ConvencioCsv convencio);
 
 // The picture of the plot as PNG, pixel for pixel, with its pixel density.
 QByteArray png(const QImage &imatge);
-

@@ -4,6 +4,7 @@
 
 #include "analisi/grafiques.h"
 #include "analisi/magnituds.h"
+#include "analisi/taula.h"
 #include "plot/dibuix.h"
 #include "toolkit/llenc_pintor.h"
 #include "toolkit/numeros.h"
@@ -102,22 +103,6 @@ void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const 
     }
 }
 
-// The decimals the table writes: t's as the step needs, the values' two more.
-int decimalsTemps(const Registre &r)
-{
-    double pas = std::numeric_limits<double>::infinity();
-    for (std::size_t n = 1; n < r.mida(); ++n)
-        if (const double d = std::abs(r[n].t - r[n - 1].t); d > 0)
-            pas = std::min(pas, d);
-    if (!std::isfinite(pas))
-        return 1;
-    double escala = 10;
-    for (int d = 1; d < 9; ++d, escala *= 10)
-        if (const double x = pas * escala; std::abs(x - std::round(x)) < 1e-6 && x >= 0.5)
-            return d;
-    return 9;
-}
-
 } // namespace
 
 QPageSize paperLocal()
@@ -188,7 +173,7 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTr
         for (int i = 1; i <= (dos ? 2 : 1); ++i)
             for (int k = 0; k < 6; ++k)
                 titols << capcalera(k, i);
-        const int dt = decimalsTemps(r);
+        const int dt = decimalsPas(r);
         std::size_t n = 0;
         while (n < r.mida()) {
             dispositiu.newPage();

@@ -12,10 +12,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The decimals that write the shortest step between consecutive rows exactly: 1 for 0,1 s,
-// 2 for 0,01 s or a pause at 2,05 s; at least 1, at most 9.
 int decimalsPas(const Registre &r)
 {
     double pas = std::numeric_limits<double>::infinity();
@@ -34,8 +30,6 @@ int decimalsPas(const Registre &r)
     }
     return 9;
 }
-
-} // namespace
 
 ModelTaula::ModelTaula(const Registre &r, QObject *pare)
     : QAbstractTableModel(pare)

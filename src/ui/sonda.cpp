@@ -39,9 +39,8 @@ QString FrmPrincipal::textSonda(double t, const std::array<double, 6> &v, int i)
 {
     const double modul = std::hypot(v[2], v[3]);
     const double graus = std::atan2(v[3], v[2]) * 180 / model.sim.pi;
-    return QStringLiteral(
-        "Objecte %1, t = %2 s\nx = %3 m  y = %4 m\n|v| = %5 m/s  direcció %6°\n"
-        "vx = %7 m/s  vy = %8 m/s")
+    return QStringLiteral("Objecte %1, t = %2 s\nx = %3 m  y = %4 m\n|v| = %5 m/s  direcció %6°\n"
+                          "vx = %7 m/s  vy = %8 m/s")
         .arg(i)
         .arg(formata(t, 2), formata(v[0]), formata(v[1]), formata(modul),
             formata(modul == 0 ? 0 : graus), formata(v[2]), formata(v[3]));

@@ -2,11 +2,14 @@
 // Copyright 2026 Velotrax developers
 #include "leccio/leccio.h"
 
+#include "sim/parametres.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -217,8 +220,8 @@ int comparaNombres(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-// "major.minor": every minor version of our major is read, whatever its length.
-void comprovaVersio(const QJsonObject &arrel)
+// "major.minor": every minor version of the majors read, whatever its length; the major read.
+int comprovaVersio(const QJsonObject &arrel, int majorMaxim)
 {
     const QString lloc = QStringLiteral("la clau «versio»");
     qsizetype n = 0;
@@ -230,18 +233,19 @@ void comprovaVersio(const QJsonObject &arrel)
         throw Falla {
             QStringLiteral("%1 ha de tenir la forma «1.0», no «%2».").arg(lloc, mostrada)
         };
-    const int c
-        = comparaNombres(QStringView(versio).left(punt), QString::number(versioMajorLeccio));
-    if (c > 0)
+    const QStringView major = QStringView(versio).left(punt);
+    const QString llegides = majorMaxim == versioMajorLeccio
+        ? QStringLiteral("la versió %1.x").arg(versioMajorLeccio)
+        : QStringLiteral("les versions %1.x a %2.x").arg(versioMajorLeccio).arg(majorMaxim);
+    if (comparaNombres(major, QString::number(majorMaxim)) > 0)
         throw Falla { QStringLiteral("és de la versió %1 del format, i aquest programa llegeix "
-                                     "la versió %2.x; cal una versió de Velotrax més nova.")
-                          .arg(mostrada)
-                          .arg(versioMajorLeccio) };
-    if (c < 0)
+                                     "%2; cal una versió de Velotrax més nova.")
+                          .arg(mostrada, llegides) };
+    if (comparaNombres(major, QString::number(versioMajorLeccio)) < 0)
         throw Falla { QStringLiteral("és de la versió %1 del format, una versió antiga que aquest "
-                                     "programa no admet: només llegeix la versió %2.x.")
-                          .arg(mostrada)
-                          .arg(versioMajorLeccio) };
+                                     "programa no admet: només llegeix %2.")
+                          .arg(mostrada, llegides) };
+    return major.toInt();
 }
 
 // The JSON string whose opening quote is at p, decoded as QJsonDocument decodes it (an escape
@@ -374,17 +378,204 @@ std::optional<QString> clauRepetida(const QByteArray &dades)
     return std::nullopt;
 }
 
+// The challenge's names in the file.
+const std::array<QString, 2> nomsTipusRepte
+    = { QStringLiteral("prediccio"), QStringLiteral("diana") };
+const std::array<QString, 5> nomsMoment
+    = { QStringLiteral("tornaAltura"), QStringLiteral("alturaMaxima"), QStringLiteral("arribaX"),
+          QStringLiteral("arribaY"), QStringLiteral("temps") };
+const std::array<QString, 6> nomsMagnitud
+    = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("t"), QStringLiteral("rapidesa"),
+          QStringLiteral("direccio"), QStringLiteral("distancia") };
+const std::array<QString, Repte::nAmagables> nomsAmagables
+    = { QStringLiteral("lectures"), QStringLiteral("traca"), QStringLiteral("vectors"),
+          QStringLiteral("grafiques"), QStringLiteral("exportacio"), QStringLiteral("passos") };
+const std::array<QString, 2> nomsDiana = { QStringLiteral("terra"), QStringLiteral("disc") };
+
+QJsonObject repte(const Repte &r)
+{
+    QJsonArray amaga;
+    for (int k = 0; k < Repte::nAmagables; ++k)
+        if (r.amaga[k])
+            amaga.append(nomsAmagables[k]);
+    QJsonObject o { { QStringLiteral("tipus"), nomsTipusRepte[static_cast<int>(r.tipus)] },
+        { QStringLiteral("pregunta"), r.pregunta }, { QStringLiteral("objecte"), r.objecte },
+        { QStringLiteral("amaga"), amaga } };
+    if (r.tipus == Repte::Tipus::Prediccio) {
+        QJsonObject moment { { QStringLiteral("tipus"), nomsMoment[static_cast<int>(r.moment)] } };
+        if (r.valorMoment)
+            moment.insert(QStringLiteral("valor"), *r.valorMoment);
+        o.insert(QStringLiteral("moment"), moment);
+        o.insert(QStringLiteral("magnitud"), nomsMagnitud[static_cast<int>(r.magnitud)]);
+        o.insert(QStringLiteral("tolerancia"), r.tolerancia);
+        o.insert(QStringLiteral("percent"), r.percent);
+        return o;
+    }
+    QJsonObject diana { { QStringLiteral("tipus"), nomsDiana[static_cast<int>(r.diana)] } };
+    if (r.diana == Repte::Diana::Terra) {
+        diana.insert(QStringLiteral("x1"), r.x1);
+        diana.insert(QStringLiteral("x2"), r.x2);
+    } else {
+        diana.insert(QStringLiteral("x"), r.xDisc);
+        diana.insert(QStringLiteral("y"), r.yDisc);
+        diana.insert(QStringLiteral("radi"), r.radi);
+    }
+    o.insert(QStringLiteral("diana"), diana);
+    QJsonArray lliures;
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            if (r.caixesLliures[i][k])
+                lliures.append(QJsonObject {
+                    { QStringLiteral("objecte"), i + 1 }, { QStringLiteral("caixa"), k + 1 } });
+    o.insert(QStringLiteral("caixesLliures"), lliures);
+    return o;
+}
+
+// A number of the file: a JSON number (never a text), finite.
+double nombre(const QJsonObject &o, const QString &clau, const QString &cami)
+{
+    const QJsonValue v = valor(o, clau, cami);
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        throw Falla { QStringLiteral("la clau %1 ha de ser un nombre.").arg(on(cami + clau)) };
+    return v.toDouble();
+}
+
+// A whole number of the file between 1 and `maxim`.
+int enter(const QJsonObject &o, const QString &clau, const QString &cami, int maxim)
+{
+    const double v = nombre(o, clau, cami);
+    if (v != std::floor(v) || v < 1 || v > maxim)
+        throw Falla { QStringLiteral("la clau %1 ha de ser un nombre enter de l'1 al %2.")
+                          .arg(on(cami + clau))
+                          .arg(maxim) };
+    return static_cast<int>(v);
+}
+
+Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
+{
+    const QJsonObject o = subobjecte(arrel, QStringLiteral("repte"), QString());
+    const QString cami = QStringLiteral("repte.");
+    Repte r;
+    r.tipus = static_cast<Repte::Tipus>(nom(o, QStringLiteral("tipus"), cami, nomsTipusRepte));
+    r.pregunta = text(valor(o, QStringLiteral("pregunta"), cami),
+        QStringLiteral("la clau «repte.pregunta»"), true);
+    r.objecte = enter(o, QStringLiteral("objecte"), cami, 2);
+    if (r.objecte == 2 && !l.dosObjectes)
+        throw Falla { QStringLiteral("el repte és sobre l'objecte 2, i la lliçó en mostra un.") };
+    if (l.tempsInvertit)
+        throw Falla { QStringLiteral("un repte necessita el temps endavant: la clau "
+                                     "«tempsInvertit» ha de ser false.") };
+    if (l.objectes[r.objecte - 1].tipus == Lliure)
+        throw Falla { QStringLiteral("el repte és sobre l'objecte %1, que té moviment lliure: el "
+                                     "seu camí no es pot saber per endavant.")
+                          .arg(r.objecte) };
+    const QJsonValue amaga = valor(o, QStringLiteral("amaga"), cami);
+    if (!amaga.isArray())
+        throw Falla { QStringLiteral("la clau «repte.amaga» ha de ser una llista de textos.") };
+    for (const QJsonValue &v : amaga.toArray()) {
+        const QJsonObject un { { QStringLiteral("amaga"), v } };
+        r.amaga[nom(un, QStringLiteral("amaga"), cami, nomsAmagables)] = true;
+    }
+    if (r.tipus == Repte::Tipus::Prediccio) {
+        const QJsonObject m = subobjecte(o, QStringLiteral("moment"), cami);
+        const QString camiM = QStringLiteral("repte.moment.");
+        r.moment = static_cast<Repte::Moment>(nom(m, QStringLiteral("tipus"), camiM, nomsMoment));
+        const bool ambValor = m.contains(QStringLiteral("valor"));
+        if (ambValor)
+            r.valorMoment = nombre(m, QStringLiteral("valor"), camiM);
+        if (r.moment == Repte::Moment::AlturaMaxima && ambValor)
+            throw Falla { QStringLiteral("el moment «alturaMaxima» no porta cap valor.") };
+        if (!ambValor && r.moment != Repte::Moment::AlturaMaxima
+            && r.moment != Repte::Moment::TornaAltura)
+            throw Falla { QStringLiteral("hi falta la clau «repte.moment.valor».") };
+        if (r.moment == Repte::Moment::Temps && !(*r.valorMoment > 0))
+            throw Falla { QStringLiteral("el temps del moment ha de ser més gran que 0 s.") };
+        r.magnitud
+            = static_cast<Repte::Magnitud>(nom(o, QStringLiteral("magnitud"), cami, nomsMagnitud));
+        if (r.magnitud == Repte::Magnitud::Distancia && !l.dosObjectes)
+            throw Falla { QStringLiteral("la distància entre els objectes demana dos objectes.") };
+        if (r.magnitud == Repte::Magnitud::Distancia && l.objectes[2 - r.objecte].tipus == Lliure)
+            throw Falla { QStringLiteral("la distància entre els objectes no es pot saber per "
+                                         "endavant si un té moviment lliure.") };
+        r.tolerancia = nombre(o, QStringLiteral("tolerancia"), cami);
+        if (!(r.tolerancia > 0))
+            throw Falla { QStringLiteral("la tolerància ha de ser més gran que 0.") };
+        r.percent = boolea(o, QStringLiteral("percent"), cami);
+        return r;
+    }
+    const QJsonObject d = subobjecte(o, QStringLiteral("diana"), cami);
+    const QString camiD = QStringLiteral("repte.diana.");
+    r.diana = static_cast<Repte::Diana>(nom(d, QStringLiteral("tipus"), camiD, nomsDiana));
+    if (r.diana == Repte::Diana::Terra) {
+        r.x1 = nombre(d, QStringLiteral("x1"), camiD);
+        r.x2 = nombre(d, QStringLiteral("x2"), camiD);
+        if (!(r.x1 < r.x2))
+            throw Falla { QStringLiteral("el tram de terra de la diana ha d'anar d'una x a una x "
+                                         "més gran.") };
+    } else {
+        r.xDisc = nombre(d, QStringLiteral("x"), camiD);
+        r.yDisc = nombre(d, QStringLiteral("y"), camiD);
+        r.radi = nombre(d, QStringLiteral("radi"), camiD);
+        if (!(r.radi > 0))
+            throw Falla { QStringLiteral("el radi de la diana ha de ser més gran que 0 m.") };
+    }
+    const QJsonValue lliures = valor(o, QStringLiteral("caixesLliures"), cami);
+    if (!lliures.isArray())
+        throw Falla { QStringLiteral("la clau «repte.caixesLliures» ha de ser una llista.") };
+    for (const QJsonValue &v : lliures.toArray()) {
+        if (!v.isObject())
+            throw Falla { QStringLiteral("cada element de «repte.caixesLliures» ha de ser un "
+                                         "grup de claus entre { }.") };
+        const QString camiC = QStringLiteral("repte.caixesLliures[].");
+        const int i = enter(v.toObject(), QStringLiteral("objecte"), camiC, 2);
+        const int k = enter(v.toObject(), QStringLiteral("caixa"), camiC, 6);
+        if (i == 2 && !l.dosObjectes)
+            throw Falla { QStringLiteral("una caixa lliure és de l'objecte 2, i la lliçó en "
+                                         "mostra un.") };
+        if (slotsParametres[l.objectes[i - 1].tipus][k - 1].etiqueta[0] == u'\0')
+            throw Falla { QStringLiteral("la caixa %1 de l'objecte %2 és lliure, i el seu tipus "
+                                         "de moviment no la fa servir.")
+                              .arg(k)
+                              .arg(i) };
+        r.caixesLliures[i - 1][k - 1] = true;
+    }
+    bool cap = true;
+    for (const auto &o2 : r.caixesLliures)
+        for (bool b : o2)
+            cap = cap && !b;
+    if (cap)
+        throw Falla { QStringLiteral("una diana necessita alguna caixa que l'alumne pugui "
+                                     "canviar.") };
+    return r;
+}
+
 } // namespace
+
+QString unitatMagnitud(Repte::Magnitud m)
+{
+    switch (m) {
+    case Repte::Magnitud::X:
+    case Repte::Magnitud::Y:
+    case Repte::Magnitud::Distancia:
+        return QStringLiteral("m");
+    case Repte::Magnitud::T:
+        return QStringLiteral("s");
+    case Repte::Magnitud::Rapidesa:
+        return QStringLiteral("m/s");
+    case Repte::Magnitud::Direccio:
+        break;
+    }
+    return QStringLiteral("°");
+}
 
 QByteArray escriuLeccio(const Leccio &l)
 {
     const bool notes = !l.notesTitol.isEmpty() || !l.notesText.isEmpty();
+    const int major = l.repte ? versioMajorRepte : versioMajorLeccio;
+    const int menor = l.repte || !notes ? versioMenorLeccio : versioMenorNotes;
     QJsonObject arrel {
         { QStringLiteral("format"), marca },
-        { QStringLiteral("versio"),
-            QStringLiteral("%1.%2")
-                .arg(versioMajorLeccio)
-                .arg(notes ? versioMenorNotes : versioMenorLeccio) },
+        { QStringLiteral("versio"), QStringLiteral("%1.%2").arg(major).arg(menor) },
         { QStringLiteral("objectes"), l.dosObjectes ? 2 : 1 },
         { QStringLiteral("objecte1"), objecte(l.objectes[0]) },
         { QStringLiteral("objecte2"), objecte(l.objectes[1]) },
@@ -402,10 +593,12 @@ QByteArray escriuLeccio(const Leccio &l)
         arrel.insert(QStringLiteral("notes"),
             QJsonObject { { QStringLiteral("titol"), l.notesTitol },
                 { QStringLiteral("text"), l.notesText } });
+    if (l.repte)
+        arrel.insert(QStringLiteral("repte"), repte(*l.repte));
     return QJsonDocument(arrel).toJson(QJsonDocument::Indented);
 }
 
-std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
+std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades, int versioMajorMaxima)
 {
     if (dades.size() > midaMaximaLeccio)
         return QStringLiteral("El fitxer és massa gran per a ser una lliçó de Velotrax (més de "
@@ -434,7 +627,7 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             throw Falla {
                 QStringLiteral("la clau %1 està repetida.").arg(on(perMostrar(*cami, 120, true)))
             };
-        comprovaVersio(arrel);
+        const int major = comprovaVersio(arrel, versioMajorMaxima);
         Leccio l;
         const QJsonValue n = valor(arrel, QStringLiteral("objectes"), QString());
         if (n != QJsonValue(1) && n != QJsonValue(2))
@@ -462,6 +655,10 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades)
             l.notesText = text(valor(notes, QStringLiteral("text"), QStringLiteral("notes.")),
                 QStringLiteral("la clau «notes.text»"), true);
         }
+        // The challenge makes the file of the next major version; a 1.x file's "repte", if any,
+        // is a key that version does not know.
+        if (major >= versioMajorRepte)
+            l.repte = llegeixRepte(arrel, l);
         return l;
     } catch (const Falla &f) {
         return QStringLiteral("La lliçó no es pot obrir: ") + f.text;

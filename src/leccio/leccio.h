@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "leccio/repte.h"
 #include "sim/estat.h"
 #include "sim/lleis.h"
 
@@ -34,6 +35,8 @@ struct Leccio
     // The teacher's notes: a title and a text of a few paragraphs (lines joined by "\n"), shown
     // when the lesson opens and on the worksheet; empty when there are none.
     QString notesTitol, notesText;
+    // A challenge for the student; none in most lessons.
+    std::optional<Repte> repte;
     bool operator==(const Leccio &) const = default;
 };
 
@@ -44,6 +47,9 @@ inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
 // The minor version of a file with notes: a reader of 1.0 reads it, leaving the notes aside.
 inline constexpr int versioMenorNotes = 1;
+// The major version of a file with a challenge: a reader of 1.x refuses it rather than show the
+// answer; this program reads both.
+inline constexpr int versioMajorRepte = 2;
 // The longest file read, in bytes, and the longest text a box holds, in characters (code
 // points, a surrogate pair being one).
 inline constexpr qsizetype midaMaximaLeccio = 1 << 20;
@@ -55,4 +61,7 @@ QByteArray escriuLeccio(const Leccio &l);
 // Reads a whole document; a lesson, or the reason it is none, in Catalan, saying where. A key
 // twice in one object, or a text with a control character, an unpaired surrogate, a line or
 // paragraph separator or a bidirectional embedding, override or isolate, is refused.
-std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades);
+// `versioMajorMaxima`: the newest major version read; a reader of an older version refuses the
+// files of a newer one by the same rule.
+std::variant<Leccio, QString> llegeixLeccio(
+    const QByteArray &dades, int versioMajorMaxima = versioMajorRepte);

@@ -437,9 +437,15 @@ std::vector<Dolent> dolents()
         { "newer_major",
             [] {
                 return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("3.0"); });
+            },
+            "és de la versió 3.0 del format" },
+        { "challenge_version_without_challenge",
+            [] {
+                return canvia(
                     [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
             },
-            "és de la versió 2.0 del format" },
+            "hi falta la clau «repte»" },
         { "bad_version",
             [] {
                 return canvia(
@@ -532,11 +538,14 @@ std::vector<Dolent> dolents()
         { "older", "0.9", "una versió antiga que aquest programa no admet" },
         { "zero", "0.0", "una versió antiga que aquest programa no admet" },
         { "major_ten", "10.0",
-            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+            "nova" },
         { "major_past_any_int", "99999999999999999999.0",
-            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
-        { "newer_long_minor", "2.99999999999",
-            "i aquest programa llegeix la versió 1.x; cal una versió de Velotrax més nova" },
+            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+            "nova" },
+        { "newer_long_minor", "3.99999999999",
+            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+            "nova" },
     };
     for (const auto &[nom, versio, motiu] : altres) {
         const QString v = QString::fromUtf8(versio);
@@ -547,10 +556,10 @@ std::vector<Dolent> dolents()
     d.push_back({ "version_long_shown_cut",
         [] {
             return canvia([](QJsonObject &o) {
-                o[QStringLiteral("versio")] = QStringLiteral("2.1") + QString(999, u'0');
+                o[QStringLiteral("versio")] = QStringLiteral("3.1") + QString(999, u'0');
             });
         },
-        "és de la versió 2.1" + std::string(37, '0') + "… del format" });
+        "és de la versió 3.1" + std::string(37, '0') + "… del format" });
     d.push_back({ "version_number",
         [] { return canvia([](QJsonObject &o) { o[QStringLiteral("versio")] = 1.0; }); },
         "«versio» ha de ser un text entre cometes" });

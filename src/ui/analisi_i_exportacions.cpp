@@ -76,6 +76,13 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
 
 void FrmPrincipal::mnuAEndavant_Click()
 {
+    // In an attempt, a step that would pass the moment is the attempt's last tick.
+    if (m_intentEnCurs && pausat(model) && m_tFiIntent
+        && model.sim.t + model.sim.dt >= *m_tFiIntent) {
+        posaEstatExecucio(ctx, EstatExecucio::EnMarxa);
+        ticIntent();
+        return;
+    }
     if (passaEndavant(ctx))
         enPausa();
 }

@@ -50,6 +50,7 @@ void FrmPrincipal::comencaExemple(bool tempsZero)
 // explanation comes before the object is set up.
 void FrmPrincipal::mnuExMRU_Click()
 {
+    treuRepte();
     m_titolFull = c.mnuExMRU->text().remove(u'&');
     superficie->Cls();
     unobj();
@@ -64,6 +65,7 @@ void FrmPrincipal::mnuExMRU_Click()
 // explanation comes last. The launch speed matches the explanation.
 void FrmPrincipal::mnuExMUA_Click()
 {
+    treuRepte();
     m_titolFull = c.mnuExMUA->text().remove(u'&');
     posaTracaExemple(true);
     posaCentraExemple(false);
@@ -87,6 +89,7 @@ void FrmPrincipal::mnuExMUA_Click()
 // was.
 void FrmPrincipal::mnuEMVHS_Click()
 {
+    treuRepte();
     m_titolFull = c.mnuEMVHS->text().remove(u'&');
     posaTracaExemple(false);
     posaCentraExemple(true);

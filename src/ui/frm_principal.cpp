@@ -369,6 +369,8 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
     menus.mnuJAjuda = item(ajuda, QStringLiteral("&Ajuda de Velotrax"), QKeySequence::HelpContents,
         &FrmPrincipal::mnuJAjuda_Click);
 
+    creaMenuReptes(barra);
+
     // Ctrl+Q ends the program as "Sortir" does, without changing that item.
     auto *surt = new QAction(this);
     surt->setShortcut(QKeySequence::Quit);
@@ -434,6 +436,8 @@ void FrmPrincipal::connecta()
         // The marks of the notable points and the probe's labels go before the run moves on.
         treuNotables();
         treuPins();
+        if (repteSenseComencar())
+            return;
         cmdComenca_Click(ctx);
     });
     connect(c.cmdPausa, &QPushButton::clicked, this, [this] {
@@ -444,6 +448,7 @@ void FrmPrincipal::connecta()
     });
     connect(c.cmdPara, &QPushButton::clicked, this, [this] {
         cmdPara_Click(ctx);
+        deixaIntent();
         treuNotables();
         treuPins();
     });
@@ -462,6 +467,10 @@ void FrmPrincipal::connecta()
     // The timer ticks only while running: a tick that leaves the run paused was an automatic
     // pause (or a box that could not be read).
     c.Timer1->onTimer([this] {
+        if (m_intentEnCurs) {
+            ticIntent();
+            return;
+        }
         Timer1_Timer(ctx);
         if (pausat(model))
             enPausa();

@@ -5,13 +5,16 @@
 #include "analisi/full_treball.h"
 #include "leccio/leccio.h"
 #include "plot/controls.h"
+#include "repte/respostes.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
 #include "toolkit/temporitzador.h"
 #include "ui/frm_about.h"
 #include "ui/frm_splash.h"
 
+class CapaDiana;
 class FinestraGrafiques;
+class FinestraRepte;
 class QPrinter;
 class FinestraTaula;
 enum class ConvencioCsv;
@@ -44,6 +47,7 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
+//   reptes.cpp                   "Reptes": a lesson's challenge played, and made
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT
@@ -117,7 +121,22 @@ public:
         QAction *mnuZAmplia = nullptr, *mnuZRedueix = nullptr, *mnuZNormal = nullptr;
         std::array<QAction *, 5> mnuZNivells {};
         QAction *mnuJAjuda = nullptr;
+        // Reptes, after them all.
+        QMenu *mnuReptes = nullptr;
+        QAction *mnuRCrea = nullptr, *mnuRMostra = nullptr, *mnuRTorna = nullptr,
+                *mnuRTreu = nullptr;
     } menus;
+
+    // A challenge on the window: the student plays it from its own window; the lesson holds it.
+    // The boxes the student may not change are read-only, and what it hides stays hidden until
+    // an attempt ends.
+    void posaRepte(const Repte &r);
+    void treuRepte();
+    const std::optional<Repte> &repte() const { return m_repte; }
+    FinestraRepte *finestraRepte() const { return m_finestraRepte; }
+    int intentsRepte() const { return m_intents; }
+    // An attempt is under way: the run stops at the challenge's moment.
+    bool intentEnCurs() const { return m_intentEnCurs; }
 
     // The help window, made on first use.
     QWidget *ajuda() const { return m_ajuda; }
@@ -215,6 +234,29 @@ private:
     void mnuZNormal_Click();
     void mnuJAjuda_Click();
 
+    // "Reptes".
+    void creaMenuReptes(QMenuBar *barra);
+    void mnuRCrea_Click();
+    // "Comprova" and "Llança": an attempt from t = 0 that stops at the moment (the event's
+    // time, by one last shorter tick); "Torna-ho a provar": back to t = 0 with all hidden again.
+    void comprovaRepte();
+    void llancaRepte();
+    void tornaAProvarRepte();
+    void iniciaIntent(std::optional<double> tFi);
+    // A tick of an attempt, and what its end shows; `moment`: the run reached the moment
+    // (else it ended before it).
+    void ticIntent();
+    void acabaIntent(bool moment);
+    // "Para" during an attempt: it ends with no result.
+    void deixaIntent();
+    // "Comença" on a challenge not yet tried: the student is told to start it from its window.
+    bool repteSenseComencar();
+    // The parts the challenge hides, hidden or shown again as the lesson had them.
+    void amagaRepte(bool amaga);
+    bool amagat(Repte::Amagable a) const;
+    // The boxes, lists and layout items the student may not change, locked or freed.
+    void bloquejaRepte(bool bloqueja);
+
     void creaControls();
     void creaBotons();
     void creaPanell(int i);
@@ -282,4 +324,17 @@ private:
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;
+    // The challenge on the window, and the set-up as it began, before anything was hidden.
+    std::optional<Repte> m_repte;
+    Leccio m_leccioRepte;
+    bool m_repteAmagat = false; // its hidden parts are hidden now
+    bool m_repteResolt = false; // an attempt has ended since the last start over
+    bool m_intentEnCurs = false;
+    std::optional<double> m_tFiIntent; // where the attempt's run stops
+    double m_prediccio = 0;
+    RespostaRepte m_resposta;
+    Llancament m_llancament;
+    int m_intents = 0;
+    FinestraRepte *m_finestraRepte = nullptr;
+    CapaDiana *m_capaDiana = nullptr;
 };

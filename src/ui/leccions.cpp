@@ -60,12 +60,30 @@ Leccio FrmPrincipal::leccioActual() const
     l.valorPausa = c.txtPausa->text();
     l.notesTitol = m_notesTitol;
     l.notesText = m_notesText;
+    // A challenge's lesson is the set-up as the teacher left it, with nothing hidden.
+    if (m_repte) {
+        l.repte = m_repte;
+        if (m_repteAmagat) {
+            const Repte &r = *m_repte;
+            if (r.amaga[Repte::Lectures])
+                l.valors = m_leccioRepte.valors;
+            if (r.amaga[Repte::Traca])
+                l.traca = m_leccioRepte.traca;
+            if (r.amaga[Repte::Vectors])
+                for (int i = 0; i < 2; ++i) {
+                    l.objectes[i].posicio = m_leccioRepte.objectes[i].posicio;
+                    l.objectes[i].velocitat = m_leccioRepte.objectes[i].velocitat;
+                    l.objectes[i].acceleracio = m_leccioRepte.objectes[i].acceleracio;
+                }
+        }
+    }
     return l;
 }
 
 void FrmPrincipal::aplicaLeccio(const Leccio &l)
 {
     // Whatever was under way ends: the lesson starts from a stopped program.
+    treuRepte();
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_notesTitol = l.notesTitol;
     m_notesText = l.notesText;
@@ -99,6 +117,8 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     c.txtTemps->clear();
     superficie->Cls();
     DibuixaEixos(ctx);
+    if (l.repte)
+        posaRepte(*l.repte);
 }
 
 bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
@@ -116,6 +136,12 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
         return false;
     }
     const Leccio &leccio = std::get<Leccio>(llegida);
+    // A challenge with no answer is refused as the dialog refuses it.
+    if (const std::optional<QString> per = problemaRepte(leccio)) {
+        missatge(QStringLiteral("No s'ha pogut obrir la lliçó «%1».").arg(nom) + salt
+            + QStringLiteral("La lliçó porta un repte que no es pot jugar: ") + *per);
+        return false;
+    }
     aplicaLeccio(leccio);
     // A name the program cannot write as text is not where "Desa" would write.
     if (QFile::encodeName(cami) == lloc) {

@@ -51,7 +51,7 @@ void FrmPrincipal::mouSonda(QPointF punter)
     if (!m_sonda)
         m_sonda = etiquetaSonda(superficie);
     m_sonda->hide();
-    if (model.estat == EstatExecucio::EnMarxa || model.registre.buit())
+    if (model.estat == EstatExecucio::EnMarxa || model.registre.buit() || amagat(Repte::Lectures))
         return;
     // The nearest mark within reach: a recorded tick of an object shown, not a free object that
     // the pointer is moving.

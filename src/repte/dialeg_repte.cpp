@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "repte/dialeg_repte.h"
+
+#include "repte/respostes.h"
+#include "sim/parametres.h"
+#include "toolkit/accessibilitat.h"
+#include "toolkit/missatge.h"
+#include "toolkit/numeros.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char16_t *const textsAmaga[Repte::nAmagables] = { u"les lectures (i la sonda i els punts "
+                                                        u"notables)",
+    u"la traça", u"els vectors", u"les gràfiques i la taula", u"l'exportació de dades",
+    u"els passos endavant i enrere" };
+
+QLineEdit *caixa(QWidget *pare, const QString &nom, const QString &consell)
+{
+    auto *e = new QLineEdit(pare);
+    e->setAccessibleName(nom);
+    posaConsell(e, consell);
+    return e;
+}
+
+std::optional<double> llegeix(QLineEdit *e, const QString &nom, QString &error)
+{
+    const std::optional<double> v = convertNombre(e->text());
+    if (!v && error.isEmpty())
+        error = QStringLiteral("«%1» ha de ser un nombre (amb coma decimal, per exemple 12,5).")
+                    .arg(nom);
+    return v;
+}
+
+} // namespace
+
+DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
+    : QDialog(pare)
+    , m_leccio(l)
+{
+    setWindowTitle(QStringLiteral("Crea un repte"));
+    auto *capsa = new QVBoxLayout(this);
+    auto *general = new QFormLayout;
+    cmbTipus = new QComboBox(this);
+    cmbTipus->addItems({ QStringLiteral("Predicció: l'alumne escriu un nombre i ho comprova"),
+        QStringLiteral("Diana: l'alumne canvia algunes caixes i llança") });
+    cmbTipus->setAccessibleName(QStringLiteral("Tipus de repte"));
+    general->addRow(QStringLiteral("&Tipus:"), cmbTipus);
+    txtPregunta = new QPlainTextEdit(this);
+    txtPregunta->setTabChangesFocus(true);
+    txtPregunta->setAccessibleName(QStringLiteral("Pregunta"));
+    posaConsell(txtPregunta, QStringLiteral("La pregunta que veurà l'alumne, amb les vostres "
+                                            "paraules"));
+    txtPregunta->setFixedHeight(txtPregunta->fontMetrics().lineSpacing() * 4);
+    general->addRow(QStringLiteral("&Pregunta:"), txtPregunta);
+    cmbObjecte = new QComboBox(this);
+    cmbObjecte->addItem(QStringLiteral("Objecte 1"));
+    if (l.dosObjectes)
+        cmbObjecte->addItem(QStringLiteral("Objecte 2"));
+    cmbObjecte->setAccessibleName(QStringLiteral("Objecte del repte"));
+    general->addRow(QStringLiteral("&Objecte:"), cmbObjecte);
+    capsa->addLayout(general);
+
+    pagines = new QStackedWidget(this);
+    auto *prediccio = new QWidget;
+    auto *fp = new QFormLayout(prediccio);
+    fp->setContentsMargins(0, 0, 0, 0);
+    cmbMoment = new QComboBox(prediccio);
+    cmbMoment->addItems({ QStringLiteral("quan torna a baixar a l'altura (m)"),
+        QStringLiteral("en el punt més alt"), QStringLiteral("quan arriba a x = (m)"),
+        QStringLiteral("quan arriba a y = (m)"), QStringLiteral("en el temps t = (s)") });
+    cmbMoment->setAccessibleName(QStringLiteral("Moment"));
+    txtValorMoment = caixa(prediccio, QStringLiteral("Valor del moment"),
+        QStringLiteral("L'altura, la x, la y o el temps del moment; per a l'altura, en blanc vol "
+                       "dir l'altura d'on surt"));
+    auto *moment = new QHBoxLayout;
+    moment->addWidget(cmbMoment, 1);
+    moment->addWidget(txtValorMoment);
+    fp->addRow(QStringLiteral("&Moment:"), moment);
+    cmbMagnitud = new QComboBox(prediccio);
+    cmbMagnitud->addItems({ QStringLiteral("la posició x (m)"), QStringLiteral("l'altura y (m)"),
+        QStringLiteral("el temps t (s)"), QStringLiteral("la rapidesa |v| (m/s)"),
+        QStringLiteral("la direcció de la velocitat (° des de l'eix x)"),
+        QStringLiteral("la distància entre els dos objectes (m)") });
+    cmbMagnitud->setAccessibleName(QStringLiteral("Magnitud que es demana"));
+    fp->addRow(QStringLiteral("Es &demana:"), cmbMagnitud);
+    txtTolerancia = caixa(prediccio, QStringLiteral("Tolerància"),
+        QStringLiteral("Quant pot diferir la predicció del valor exacte per a ser correcta"));
+    txtTolerancia->setText(QStringLiteral("5"));
+    cmbUnitatTolerancia = new QComboBox(prediccio);
+    cmbUnitatTolerancia->addItems(
+        { QStringLiteral("en la unitat de la magnitud"), QStringLiteral("% del valor exacte") });
+    cmbUnitatTolerancia->setCurrentIndex(1);
+    cmbUnitatTolerancia->setAccessibleName(QStringLiteral("Unitat de la tolerància"));
+    auto *tolerancia = new QHBoxLayout;
+    tolerancia->addWidget(txtTolerancia);
+    tolerancia->addWidget(cmbUnitatTolerancia, 1);
+    fp->addRow(QStringLiteral("To&lerància:"), tolerancia);
+    pagines->addWidget(prediccio);
+
+    auto *diana = new QWidget;
+    auto *fd = new QFormLayout(diana);
+    fd->setContentsMargins(0, 0, 0, 0);
+    cmbDiana = new QComboBox(diana);
+    cmbDiana->addItems({ QStringLiteral("un tram de terra (y = 0) entre dues x"),
+        QStringLiteral("un disc") });
+    cmbDiana->setAccessibleName(QStringLiteral("Diana"));
+    fd->addRow(QStringLiteral("D&iana:"), cmbDiana);
+    auto *terra = new QHBoxLayout;
+    const QString nomsTerra[2] = { QStringLiteral("x1 (m)"), QStringLiteral("x2 (m)") };
+    for (int k = 0; k < 2; ++k) {
+        txtTerra[k] = caixa(diana, nomsTerra[k],
+            QStringLiteral("On comença i on acaba el tram de terra de la diana, en m"));
+        terra->addWidget(new QLabel(nomsTerra[k], diana));
+        terra->addWidget(txtTerra[k]);
+    }
+    fd->addRow(QStringLiteral("Tram:"), terra);
+    auto *disc = new QHBoxLayout;
+    const QString nomsDisc[3]
+        = { QStringLiteral("x (m)"), QStringLiteral("y (m)"), QStringLiteral("radi (m)") };
+    for (int k = 0; k < 3; ++k) {
+        txtDisc[k] = caixa(diana, QStringLiteral("Disc, ") + nomsDisc[k],
+            QStringLiteral("El centre i el radi del disc de la diana, en m"));
+        disc->addWidget(new QLabel(nomsDisc[k], diana));
+        disc->addWidget(txtDisc[k]);
+    }
+    txtDisc[2]->setText(QStringLiteral("2"));
+    fd->addRow(QStringLiteral("Disc:"), disc);
+    auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), diana);
+    auto *gl = new QGridLayout(lliures);
+    for (int i = 0; i < 2; ++i) {
+        gl->addWidget(new QLabel(QStringLiteral("Objecte %1:").arg(i + 1), lliures), i, 0);
+        for (int k = 0; k < 6; ++k) {
+            const SlotParametre &s = slotsParametres[l.objectes[i].tipus][k];
+            const QString nom = QString::fromUtf16(s.etiqueta);
+            chkLliures[i][k] = new QCheckBox(nom.isEmpty() ? QStringLiteral("—") : nom, lliures);
+            chkLliures[i][k]->setAccessibleName(
+                QStringLiteral("Objecte %1, caixa %2 lliure").arg(i + 1).arg(k + 1));
+            chkLliures[i][k]->setEnabled(!nom.isEmpty() && (i == 0 || l.dosObjectes));
+            gl->addWidget(chkLliures[i][k], i, k + 1);
+        }
+    }
+    fd->addRow(lliures);
+    pagines->addWidget(diana);
+    capsa->addWidget(pagines);
+
+    auto *amaga = new QGroupBox(QStringLiteral("Amaga fins que es resolgui"), this);
+    auto *ga = new QGridLayout(amaga);
+    for (int k = 0; k < Repte::nAmagables; ++k) {
+        chkAmaga[k] = new QCheckBox(QString::fromUtf16(textsAmaga[k]), amaga);
+        ga->addWidget(chkAmaga[k], k / 2, k % 2);
+    }
+    capsa->addWidget(amaga);
+
+    auto *botons = new QDialogButtonBox(this);
+    cmdProva = botons->addButton(QStringLiteral("P&rova'l"), QDialogButtonBox::AcceptRole);
+    posaConsell(cmdProva, QStringLiteral("Posa el repte a la finestra per a provar-lo ara"));
+    cmdDesa = botons->addButton(QStringLiteral("Prova'l i d&esa la lliçó..."),
+        QDialogButtonBox::ActionRole);
+    posaConsell(cmdDesa,
+        QStringLiteral("Posa el repte a la finestra i desa la lliçó amb el repte en un fitxer"));
+    botons->addButton(QStringLiteral("Cancel·la"), QDialogButtonBox::RejectRole);
+    capsa->addWidget(botons);
+    connect(cmdProva, &QPushButton::clicked, this, [this] { acaba(Prova); });
+    connect(cmdDesa, &QPushButton::clicked, this, [this] { acaba(Desa); });
+    connect(botons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // From the lesson's challenge, when there is one.
+    if (const auto &r = l.repte) {
+        cmbTipus->setCurrentIndex(static_cast<int>(r->tipus));
+        txtPregunta->setPlainText(r->pregunta);
+        cmbObjecte->setCurrentIndex(std::min(r->objecte - 1, cmbObjecte->count() - 1));
+        cmbMoment->setCurrentIndex(static_cast<int>(r->moment));
+        if (r->valorMoment)
+            txtValorMoment->setText(formata(*r->valorMoment, 2));
+        cmbMagnitud->setCurrentIndex(static_cast<int>(r->magnitud));
+        txtTolerancia->setText(QString::number(r->tolerancia).replace(u'.', u','));
+        cmbUnitatTolerancia->setCurrentIndex(r->percent ? 1 : 0);
+        cmbDiana->setCurrentIndex(static_cast<int>(r->diana));
+        const double xs[5] = { r->x1, r->x2, r->xDisc, r->yDisc, r->radi };
+        for (int k = 0; k < 5; ++k)
+            (k < 2 ? txtTerra[k] : txtDisc[k - 2])
+                ->setText(QString::number(xs[k]).replace(u'.', u','));
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 6; ++k)
+                chkLliures[i][k]->setChecked(r->caixesLliures[i][k]);
+        for (int k = 0; k < Repte::nAmagables; ++k)
+            chkAmaga[k]->setChecked(r->amaga[k]);
+    }
+    for (QComboBox *c : { cmbTipus, cmbMoment, cmbDiana })
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { actualitza(); });
+    actualitza();
+}
+
+void DialegRepte::actualitza()
+{
+    pagines->setCurrentIndex(cmbTipus->currentIndex());
+    txtValorMoment->setEnabled(cmbMoment->currentIndex()
+        != static_cast<int>(Repte::Moment::AlturaMaxima));
+    const bool terra = cmbDiana->currentIndex() == 0;
+    for (QLineEdit *e : txtTerra)
+        e->setEnabled(terra);
+    for (QLineEdit *e : txtDisc)
+        e->setEnabled(!terra);
+}
+
+std::variant<Repte, QString> DialegRepte::repte() const
+{
+    Repte r;
+    QString error;
+    r.tipus = static_cast<Repte::Tipus>(cmbTipus->currentIndex());
+    r.pregunta = txtPregunta->toPlainText();
+    if (r.pregunta.trimmed().isEmpty())
+        return QStringLiteral("Escriviu la pregunta que veurà l'alumne.");
+    if (r.pregunta.toUcs4().size() > textMaximLeccio)
+        return QStringLiteral("La pregunta pot tenir %1 caràcters com a molt.").arg(textMaximLeccio);
+    r.objecte = cmbObjecte->currentIndex() + 1;
+    for (int k = 0; k < Repte::nAmagables; ++k)
+        r.amaga[k] = chkAmaga[k]->isChecked();
+    if (r.tipus == Repte::Tipus::Prediccio) {
+        r.moment = static_cast<Repte::Moment>(cmbMoment->currentIndex());
+        if (r.moment != Repte::Moment::AlturaMaxima
+            && !(r.moment == Repte::Moment::TornaAltura && txtValorMoment->text().trimmed().isEmpty()))
+            r.valorMoment = llegeix(txtValorMoment, QStringLiteral("Moment"), error);
+        r.magnitud = static_cast<Repte::Magnitud>(cmbMagnitud->currentIndex());
+        r.tolerancia = llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);
+        r.percent = cmbUnitatTolerancia->currentIndex() == 1;
+        if (error.isEmpty() && !(r.tolerancia > 0))
+            error = QStringLiteral("La tolerància ha de ser més gran que 0.");
+        if (error.isEmpty() && r.moment == Repte::Moment::Temps && !(*r.valorMoment > 0))
+            error = QStringLiteral("El temps del moment ha de ser més gran que 0 s.");
+        if (error.isEmpty() && r.magnitud == Repte::Magnitud::Distancia && !m_leccio.dosObjectes)
+            error = QStringLiteral("La distància entre els objectes demana dos objectes: trieu "
+                                   "«2 Objectes» a Opcions abans de crear el repte.");
+    } else {
+        r.diana = static_cast<Repte::Diana>(cmbDiana->currentIndex());
+        if (r.diana == Repte::Diana::Terra) {
+            r.x1 = llegeix(txtTerra[0], QStringLiteral("x1"), error).value_or(0);
+            r.x2 = llegeix(txtTerra[1], QStringLiteral("x2"), error).value_or(0);
+            if (error.isEmpty() && !(r.x1 < r.x2))
+                error = QStringLiteral("El tram de terra ha d'anar d'una x1 a una x2 més gran.");
+        } else {
+            r.xDisc = llegeix(txtDisc[0], QStringLiteral("x"), error).value_or(0);
+            r.yDisc = llegeix(txtDisc[1], QStringLiteral("y"), error).value_or(0);
+            r.radi = llegeix(txtDisc[2], QStringLiteral("radi"), error).value_or(0);
+            if (error.isEmpty() && !(r.radi > 0))
+                error = QStringLiteral("El radi del disc ha de ser més gran que 0 m.");
+        }
+        bool cap = true;
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 6; ++k) {
+                r.caixesLliures[i][k]
+                    = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
+                cap = cap && !r.caixesLliures[i][k];
+            }
+        if (error.isEmpty() && cap)
+            error = QStringLiteral("Marqueu alguna caixa que l'alumne pugui canviar.");
+    }
+    if (!error.isEmpty())
+        return error;
+    Leccio l = m_leccio;
+    l.repte = r;
+    // The file's reader refuses what it refuses, with its reason.
+    const auto llegida = llegeixLeccio(escriuLeccio(l));
+    if (const QString *per = std::get_if<QString>(&llegida))
+        return per->mid(per->indexOf(u':') + 2);
+    if (const std::optional<QString> per = problemaRepte(l))
+        return *per;
+    return r;
+}
+
+void DialegRepte::acaba(int resultat)
+{
+    const auto r = repte();
+    if (const QString *per = std::get_if<QString>(&r)) {
+        QString motiu = *per;
+        motiu[0] = motiu[0].toUpper();
+        missatge(QStringLiteral("El repte no es pot fer així.") + salt + salt + motiu);
+        return;
+    }
+    done(resultat);
+}

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#include "repte/respostes.h"
+
+#include "run/lector.h"
+#include "toolkit/numeros.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// The six texts of a lesson's object, read as a run reads its boxes, with nothing shown.
+class LectorLeccio : public LectorParametres
+{
+public:
+    explicit LectorLeccio(const ObjecteLeccio &o)
+        : m_textos(o.parametres)
+    { }
+    void excesMCUA() override { }
+    void modeLliure() override { }
+
+protected:
+    QString text(int k) const override { return m_textos[k]; }
+    void posaText(int k, const QString &text) override { m_textos[k] = text; }
+    void avisMCU() override { }
+
+private:
+    std::array<QString, 6> m_textos;
+};
+
+// A side of a value: the first time in [0, horitzoRepte] after which `costat` held at the start
+// of a search step and `arribat` at its end, refined by bisection to the last time `costat`
+// holds (the two ends of the last interval within precisioRepte).
+using Prova = std::function<bool(double t)>;
+std::optional<double> primerCanvi(const Prova &costat, const Prova &arribat, double fins)
+{
+    const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
+    double a = 0;
+    bool ca = costat(a);
+    for (long long k = 1; k <= passos; ++k) {
+        const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
+        if (ca && arribat(b)) {
+            double esq = a, dre = b;
+            for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
+                const double mig = esq + (dre - esq) / 2;
+                if (costat(mig))
+                    esq = mig;
+                else
+                    dre = mig;
+            }
+            return esq;
+        }
+        a = b;
+        ca = costat(a);
+    }
+    return std::nullopt;
+}
+
+double valorDe(const Repte &r, double t, const EstatObjecte &e, const LleiFixa *altre)
+{
+    switch (r.magnitud) {
+    case Repte::Magnitud::X:
+        return e.x;
+    case Repte::Magnitud::Y:
+        return e.y;
+    case Repte::Magnitud::T:
+        return t;
+    case Repte::Magnitud::Rapidesa:
+        return std::hypot(e.vx, e.vy);
+    case Repte::Magnitud::Direccio:
+        return std::atan2(e.vy, e.vx) * 180 / std::numbers::pi;
+    case Repte::Magnitud::Distancia: {
+        const EstatObjecte o = (*altre)(t);
+        return std::hypot(e.x - o.x, e.y - o.y);
+    }
+    }
+    return 0;
+}
+
+QString metres(double v)
+{
+    return formata(v, 2);
+}
+
+// The moment's time on the law, or why it never comes.
+std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
+{
+    const int i = r.objecte;
+    const QString mai = QStringLiteral("L'objecte %1 %2 en els primers %3 s: el repte no té "
+                                       "resposta.");
+    std::optional<double> t;
+    QString que;
+    switch (r.moment) {
+    case Repte::Moment::TornaAltura: {
+        const double h = r.valorMoment.value_or(llei(0).y);
+        t = primerCanvi([&](double s) { return llei(s).y > h; },
+            [&](double s) { return llei(s).y <= h; }, horitzoRepte);
+        que = QStringLiteral("no torna mai a baixar a l'altura de %1 m").arg(metres(h));
+        break;
+    }
+    case Repte::Moment::AlturaMaxima:
+        t = primerCanvi([&](double s) { return llei(s).vy > 0; },
+            [&](double s) { return llei(s).vy <= 0; }, horitzoRepte);
+        que = QStringLiteral("no arriba a cap punt més alt (no puja, o no deixa de pujar)");
+        break;
+    case Repte::Moment::ArribaX:
+    case Repte::Moment::ArribaY: {
+        const bool x = r.moment == Repte::Moment::ArribaX;
+        const double v = *r.valorMoment;
+        auto q = [&](double s) { return x ? llei(s).x : llei(s).y; };
+        // From whichever side it starts; a start on the value itself does not count.
+        const double inici = q(0);
+        if (inici < v)
+            t = primerCanvi([&](double s) { return q(s) < v; }, [&](double s) { return q(s) >= v; },
+                horitzoRepte);
+        else if (inici > v)
+            t = primerCanvi([&](double s) { return q(s) > v; }, [&](double s) { return q(s) <= v; },
+                horitzoRepte);
+        que = QStringLiteral("no arriba mai a %1 = %2 m").arg(QChar(x ? u'x' : u'y')).arg(metres(v));
+        break;
+    }
+    case Repte::Moment::Temps:
+        return *r.valorMoment;
+    }
+    if (!t)
+        return mai.arg(i).arg(que).arg(horitzoRepte);
+    return *t;
+}
+
+} // namespace
+
+std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i)
+{
+    const ObjecteLeccio &o = l.objectes[i - 1];
+    if (o.tipus == Lliure)
+        return QStringLiteral("L'objecte %1 té moviment lliure: el seu camí no es pot saber per "
+                              "endavant.")
+            .arg(i);
+    auto lector = std::make_shared<LectorLeccio>(o);
+    const TipusMoviment tipus = o.tipus;
+    try {
+        EstatObjecte e;
+        aplicaLlei(tipus, 0, e, e, 0, 0, *lector);
+    } catch (const ErrorCalcul &) {
+        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
+                              "llegir, i sense elles el camí no es pot saber.")
+            .arg(i);
+    }
+    return LleiFixa([tipus, lector](double t) {
+        EstatObjecte e;
+        try {
+            aplicaLlei(tipus, t, e, e, 0, 0, *lector);
+        } catch (const ErrorCalcul &) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            e.x = e.y = e.vx = e.vy = nan;
+        }
+        return e;
+    });
+}
+
+std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
+{
+    const Repte &r = *l.repte;
+    const auto llei = lleiLeccio(l, r.objecte);
+    if (const QString *per = std::get_if<QString>(&llei))
+        return *per;
+    LleiFixa altre;
+    if (r.magnitud == Repte::Magnitud::Distancia) {
+        const auto a = lleiLeccio(l, 3 - r.objecte);
+        if (const QString *per = std::get_if<QString>(&a))
+            return *per;
+        altre = std::get<LleiFixa>(a);
+    }
+    const LleiFixa &f = std::get<LleiFixa>(llei);
+    const auto t = tempsMoment(r, f);
+    if (const QString *per = std::get_if<QString>(&t))
+        return *per;
+    RespostaRepte resposta;
+    resposta.t = std::get<double>(t);
+    resposta.valor = valorDe(r, resposta.t, f(resposta.t), &altre);
+    if (!std::isfinite(resposta.valor))
+        return QStringLiteral("El valor que demana el repte no es pot calcular: surt dels nombres "
+                              "que el programa representa.");
+    return resposta;
+}
+
+Comparacio compara(const Repte &r, double exacte, double alumne)
+{
+    Comparacio c;
+    c.diferencia = std::abs(alumne - exacte);
+    if (r.magnitud == Repte::Magnitud::Direccio) {
+        c.diferencia = std::fmod(c.diferencia, 360.0);
+        c.diferencia = std::min(c.diferencia, 360 - c.diferencia);
+    }
+    c.tolerancia = r.percent ? r.tolerancia / 100 * std::abs(exacte) : r.tolerancia;
+    c.veredicte = c.diferencia <= c.tolerancia ? Veredicte::Encert
+        : c.diferencia <= 2 * c.tolerancia     ? Veredicte::APropet
+                                               : Veredicte::Lluny;
+    return c;
+}
+
+std::variant<Llancament, QString> llanca(const Leccio &l)
+{
+    const Repte &r = *l.repte;
+    const auto llei = lleiLeccio(l, r.objecte);
+    if (const QString *per = std::get_if<QString>(&llei))
+        return *per;
+    const LleiFixa &f = std::get<LleiFixa>(llei);
+    Llancament ll;
+    // The ground: the first time the object comes down to y = 0 from above it.
+    const std::optional<double> terra = primerCanvi([&](double s) { return f(s).y > 0; },
+        [&](double s) { return f(s).y <= 0; }, horitzoRepte);
+    if (r.diana == Repte::Diana::Terra) {
+        ll.tFi = terra;
+        if (terra) {
+            ll.estat = f(*terra);
+            ll.encert = r.x1 <= ll.estat.x && ll.estat.x <= r.x2;
+        }
+        return ll;
+    }
+    // A disc: the first time the path comes within the radius, checked at each search step and
+    // at each nearest approach between steps (where (p - c)·v turns from negative to positive).
+    const double fins = terra.value_or(horitzoRepte);
+    auto distancia = [&](double s) {
+        const EstatObjecte e = f(s);
+        return std::hypot(e.x - r.xDisc, e.y - r.yDisc);
+    };
+    auto apropa = [&](double s) {
+        const EstatObjecte e = f(s);
+        return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy < 0;
+    };
+    ll.distancia = std::numeric_limits<double>::infinity();
+    const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
+    double a = 0;
+    if (distancia(0) <= r.radi) {
+        ll.encert = true;
+        ll.tFi = 0;
+        ll.estat = f(0);
+        return ll;
+    }
+    auto entra = [&](double esq, double dre) {
+        for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
+            const double mig = esq + (dre - esq) / 2;
+            if (distancia(mig) > r.radi)
+                esq = mig;
+            else
+                dre = mig;
+        }
+        return esq;
+    };
+    for (long long k = 1; k <= passos; ++k) {
+        const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
+        double dins = distancia(b) <= r.radi ? b : -1;
+        if (dins < 0 && apropa(a) && !apropa(b)) {
+            double esq = a, dre = b;
+            for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
+                const double mig = esq + (dre - esq) / 2;
+                if (apropa(mig))
+                    esq = mig;
+                else
+                    dre = mig;
+            }
+            const double d = distancia(esq);
+            ll.distancia = std::min(ll.distancia, d - r.radi);
+            if (d <= r.radi)
+                dins = esq;
+        }
+        if (dins >= 0) {
+            ll.encert = true;
+            ll.tFi = entra(a, dins);
+            ll.estat = f(*ll.tFi);
+            return ll;
+        }
+        ll.distancia = std::min(ll.distancia, distancia(b) - r.radi);
+        a = b;
+    }
+    ll.tFi = terra;
+    if (terra)
+        ll.estat = f(*terra);
+    return ll;
+}
+
+std::optional<QString> problemaRepte(const Leccio &l)
+{
+    if (!l.repte)
+        return std::nullopt;
+    if (l.repte->tipus == Repte::Tipus::Prediccio) {
+        const auto r = respostaExacta(l);
+        if (const QString *per = std::get_if<QString>(&r))
+            return *per;
+        return std::nullopt;
+    }
+    const auto ll = lleiLeccio(l, l.repte->objecte);
+    if (const QString *per = std::get_if<QString>(&ll))
+        return *per;
+    return std::nullopt;
+}

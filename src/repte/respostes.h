@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+#pragma once
+
+#include "leccio/leccio.h"
+#include "sim/notables.h"
+
+#include <optional>
+#include <variant>
+
+// How far ahead a challenge's moment is looked for, s, and the step of the search; between two
+// steps the time is refined on the law to within `precisioRepte`.
+inline constexpr double horitzoRepte = 600;
+inline constexpr double pasCercaRepte = 0.01;
+inline constexpr double precisioRepte = 1e-9;
+
+// The law of object i (1 or 2) of a lesson, its boxes' texts read by the same rules as a run
+// (an angular speed over the limit read as the "1" a run puts in its place); or, in Catalan,
+// why the path cannot be known in advance (free motion, a text that is no number).
+std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i);
+
+// The moment of a prediction and the value asked, exact: the time is the last one before the
+// moment is reached, to within `precisioRepte`, so that the object is still on the side it
+// comes from.
+struct RespostaRepte
+{
+    double t = 0;
+    double valor = 0;
+};
+// The answer of the lesson's prediction challenge, or why it has none (the moment never comes
+// within `horitzoRepte`, the data cannot be read).
+std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l);
+
+// The student's number against the exact one: within the tolerance, within twice it, or further.
+// The tolerance in percent is of the exact value; directions differ by the smaller angle.
+enum class Veredicte { Encert, APropet, Lluny };
+struct Comparacio
+{
+    double diferencia = 0; // |student - exact|, in the quantity's unit
+    double tolerancia = 0; // the tolerance, in the quantity's unit
+    Veredicte veredicte = Veredicte::Lluny;
+};
+Comparacio compara(const Repte &r, double exacte, double alumne);
+
+// A launch at the lesson's target with the boxes as they are: whether it hits, judged on the
+// law, and where the attempt ends (the time the object enters the disc or comes down to the
+// ground, the last time before it to within `precisioRepte`); none when neither happens within
+// `horitzoRepte`.
+struct Llancament
+{
+    bool encert = false;
+    std::optional<double> tFi;
+    EstatObjecte estat; // the object at tFi
+    double distancia = 0; // a disc missed: how near the path came to its edge, m
+};
+std::variant<Llancament, QString> llanca(const Leccio &l);
+
+// What makes a lesson's challenge unplayable, in Catalan: a prediction whose moment never
+// comes, a path that cannot be known; none when it can be played.
+std::optional<QString> problemaRepte(const Leccio &l);

@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// "Reptes": a lesson's challenge played on the window. Predicting: the student types a number
+// and "Comprova" runs the motion to the moment asked, where it stops exactly, and compares.
+// Aiming: the student changes the boxes the teacher left free and "Llança" runs it, the hit
+// judged on the law. What the challenge hides stays hidden until an attempt ends.
+#include "ui/frm_principal.h"
+
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
+#include "plot/dibuix.h"
+#include "plot/eixos.h"
+#include "repte/dialeg_repte.h"
+#include "repte/finestra_repte.h"
+#include "run/botons.h"
+#include "run/estats.h"
+#include "run/tick.h"
+#include "toolkit/missatge.h"
+#include "toolkit/numeros.h"
+#include "toolkit/temporitzador.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <cmath>
+
+namespace {
+
+// The decimals a result is shown with: two, and more when the tolerance is finer.
+int decimals(double tolerancia)
+{
+    if (!(tolerancia > 0) || tolerancia >= 0.05)
+        return 2;
+    return std::min(9, 1 + static_cast<int>(std::ceil(-std::log10(tolerancia))));
+}
+
+QString ambUnitat(double v, int d, const QString &unitat)
+{
+    return formata(v, d) + (unitat == u"°" ? QString() : QStringLiteral(" ")) + unitat;
+}
+
+} // namespace
+
+void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
+{
+    // Every letter of "Reptes" is an access key of the window already: Alt+K opens it.
+    menus.mnuReptes = barra->addMenu(QStringLiteral("Reptes"));
+    auto *obre = new QShortcut(QKeySequence(QStringLiteral("Alt+K")), this);
+    connect(obre, &QShortcut::activated, this,
+        [barra, this] { barra->setActiveAction(menus.mnuReptes->menuAction()); });
+    menus.mnuRCrea = menus.mnuReptes->addAction(QStringLiteral("&Crea un repte..."));
+    connect(menus.mnuRCrea, &QAction::triggered, this, &FrmPrincipal::mnuRCrea_Click);
+    menus.mnuRMostra = menus.mnuReptes->addAction(QStringLiteral("&Mostra el repte"));
+    connect(menus.mnuRMostra, &QAction::triggered, this, [this] {
+        if (m_finestraRepte)
+            mostraAlDavant(m_finestraRepte);
+    });
+    menus.mnuRTorna = menus.mnuReptes->addAction(QStringLiteral("&Torna-ho a provar"));
+    connect(menus.mnuRTorna, &QAction::triggered, this, &FrmPrincipal::tornaAProvarRepte);
+    menus.mnuRTreu = menus.mnuReptes->addAction(QStringLiteral("T&reu el repte"));
+    connect(menus.mnuRTreu, &QAction::triggered, this, [this] {
+        treuRepte();
+        comprovaCanvis();
+    });
+    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
+        a->setEnabled(false);
+}
+
+void FrmPrincipal::mnuRCrea_Click()
+{
+    pausaSiEnMarxa();
+    Leccio l = leccioActual();
+    DialegRepte d(l, this);
+    const int resultat = d.exec();
+    if (resultat != DialegRepte::Prova && resultat != DialegRepte::Desa)
+        return;
+    const auto r = d.repte();
+    if (!std::holds_alternative<Repte>(r))
+        return;
+    posaRepte(std::get<Repte>(r));
+    if (resultat == DialegRepte::Desa)
+        menus.mnuFDesaCom->trigger();
+}
+
+void FrmPrincipal::posaRepte(const Repte &r)
+{
+    treuRepte();
+    m_leccioRepte = leccioActual();
+    m_repte = r;
+    m_intents = 0;
+    m_repteResolt = false;
+    if (!m_finestraRepte) {
+        m_finestraRepte = new FinestraRepte(this);
+        m_finestraRepte->segueixZoom();
+        connect(m_finestraRepte->cmdComprova, &QPushButton::clicked, this,
+            &FrmPrincipal::comprovaRepte);
+        connect(m_finestraRepte->cmdLlanca, &QPushButton::clicked, this,
+            &FrmPrincipal::llancaRepte);
+        connect(m_finestraRepte->cmdTornaAProvar, &QPushButton::clicked, this,
+            &FrmPrincipal::tornaAProvarRepte);
+    }
+    if (!m_capaDiana)
+        m_capaDiana = new CapaDiana(superficie);
+    m_capaDiana->posa(r);
+    bloquejaRepte(true);
+    m_finestraRepte->mostra(r, textDiana(r));
+    m_finestraRepte->posaIntents(0);
+    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
+        a->setEnabled(true);
+    tornaAProvarRepte();
+    // Beside the plot's top right corner, over the world rather than the panel.
+    if (!m_finestraRepte->isVisible() && isVisible())
+        m_finestraRepte->move(
+            mapToGlobal(QPoint(width() - m_finestraRepte->width() - 24, menuBar()->height() + 8)));
+    m_finestraRepte->show();
+    m_finestraRepte->raise();
+    comprovaCanvis();
+}
+
+void FrmPrincipal::treuRepte()
+{
+    if (!m_repte)
+        return;
+    if (m_intentEnCurs || model.estat != EstatExecucio::Aturat)
+        posaEstatExecucio(ctx, EstatExecucio::Aturat);
+    m_intentEnCurs = false;
+    amagaRepte(false);
+    bloquejaRepte(false);
+    m_repte.reset();
+    m_capaDiana->posa(std::nullopt);
+    m_finestraRepte->hide();
+    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
+        a->setEnabled(false);
+}
+
+bool FrmPrincipal::amagat(Repte::Amagable a) const
+{
+    return m_repte && m_repteAmagat && m_repte->amaga[a];
+}
+
+void FrmPrincipal::amagaRepte(bool amaga)
+{
+    if (!m_repte || m_repteAmagat == amaga)
+        return;
+    const Repte &r = *m_repte;
+    const Leccio &l = m_leccioRepte;
+    m_repteAmagat = amaga;
+    if (r.amaga[Repte::Lectures]) {
+        valors(amaga ? ModeValors::Cap : l.valors);
+        for (QAction *a : { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuVNo })
+            a->setEnabled(!amaga);
+        if (amaga) {
+            menus.mnuANotables->setChecked(false);
+            treuNotables();
+            treuPins();
+        }
+        menus.mnuANotables->setEnabled(!amaga);
+    }
+    if (r.amaga[Repte::Traca]) {
+        if (c.mnuVTraca->isChecked() != (amaga ? false : l.traca))
+            mnuVTraca_Click();
+        c.mnuVTraca->setEnabled(!amaga);
+    }
+    if (r.amaga[Repte::Vectors]) {
+        for (int i = 0; i < 2; ++i) {
+            const ObjecteLeccio &o = l.objectes[i];
+            posaValor(c.chkPosicio[i], !amaga && o.posicio);
+            posaValor(c.chkVelocitat[i], !amaga && o.velocitat);
+            posaValor(c.chkAcceleracio[i], !amaga && o.acceleracio);
+            for (QCheckBox *b : { c.chkPosicio[i], c.chkVelocitat[i], c.chkAcceleracio[i] })
+                b->setEnabled(!amaga);
+        }
+    }
+    if (r.amaga[Repte::Grafiques]) {
+        menus.mnuAGrafiques->setEnabled(!amaga);
+        menus.mnuATaula->setEnabled(!amaga);
+        if (amaga) {
+            if (m_grafiques)
+                m_grafiques->hide();
+            if (m_taula)
+                m_taula->hide();
+        }
+    }
+    if (r.amaga[Repte::Exportacio])
+        for (QAction *a : { menus.mnuFCsvCatala, menus.mnuFCsvSimple, menus.mnuFImatge,
+                 menus.mnuFPdf, menus.mnuFImprimeix })
+            a->setEnabled(!amaga);
+    if (r.amaga[Repte::Passos]) {
+        menus.mnuAEndavant->setEnabled(!amaga);
+        menus.mnuAEnrere->setEnabled(!amaga);
+    }
+    // What the run has drawn so far, now with what was hidden.
+    if (!amaga)
+        DibuixaEscena(ctx);
+}
+
+void FrmPrincipal::bloquejaRepte(bool bloqueja)
+{
+    const bool diana = m_repte && m_repte->tipus == Repte::Tipus::Diana;
+    for (int i = 0; i < 2; ++i) {
+        for (int k = 0; k < 6; ++k)
+            c.txtDades[k + 10 * i]->setReadOnly(
+                bloqueja && !(diana && m_repte->caixesLliures[i][k]));
+        c.lstTipusMov[i]->setEnabled(!bloqueja);
+    }
+    for (QAction *a : { c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOTInvertit })
+        a->setEnabled(!bloqueja);
+}
+
+void FrmPrincipal::tornaAProvarRepte()
+{
+    if (!m_repte)
+        return;
+    m_intentEnCurs = false;
+    if (model.estat != EstatExecucio::Aturat)
+        posaEstatExecucio(ctx, EstatExecucio::Aturat);
+    treuNotables();
+    treuPins();
+    m_repteResolt = false;
+    amagaRepte(true);
+    model.sim.t = 0;
+    model.pas = 0;
+    model.registre.buida();
+    c.txtTemps->clear();
+    superficie->Cls();
+    DibuixaEixos(ctx);
+    m_finestraRepte->mostra(*m_repte, textDiana(*m_repte));
+    m_finestraRepte->cmdComprova->setEnabled(true);
+    m_finestraRepte->cmdLlanca->setEnabled(true);
+    m_finestraRepte->txtResposta->setReadOnly(false);
+}
+
+void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
+{
+    amagaRepte(true);
+    treuNotables();
+    treuPins();
+    if (model.estat != EstatExecucio::Aturat)
+        posaEstatExecucio(ctx, EstatExecucio::Aturat);
+    m_tFiIntent = tFi;
+    m_intentEnCurs = true;
+    m_finestraRepte->posaResultat({});
+    m_finestraRepte->cmdComprova->setEnabled(false);
+    m_finestraRepte->cmdLlanca->setEnabled(false);
+    m_finestraRepte->txtResposta->setReadOnly(true);
+    cmdComenca_Click(ctx);
+}
+
+void FrmPrincipal::comprovaRepte()
+{
+    if (!m_repte || m_intentEnCurs)
+        return;
+    const std::optional<double> v = convertNombre(m_finestraRepte->txtResposta->text());
+    if (!v) {
+        m_finestraRepte->posaResultat(
+            QStringLiteral("Escriu la teva predicció com un nombre, amb coma decimal (per "
+                           "exemple 12,5), i torna a prémer «Comprova»."));
+        m_finestraRepte->txtResposta->setFocus();
+        return;
+    }
+    const auto r = respostaExacta(leccioActual());
+    if (const QString *per = std::get_if<QString>(&r)) {
+        missatge(*per);
+        return;
+    }
+    m_prediccio = *v;
+    m_resposta = std::get<RespostaRepte>(r);
+    iniciaIntent(m_resposta.t);
+}
+
+void FrmPrincipal::llancaRepte()
+{
+    if (!m_repte || m_intentEnCurs)
+        return;
+    const auto ll = llanca(leccioActual());
+    if (const QString *per = std::get_if<QString>(&ll)) {
+        missatge(*per);
+        return;
+    }
+    m_llancament = std::get<Llancament>(ll);
+    iniciaIntent(m_llancament.tFi);
+}
+
+void FrmPrincipal::ticIntent()
+{
+    // The last tick is shorter: it ends exactly at the moment.
+    const bool darrer = m_tFiIntent && model.sim.t + model.sim.dt >= *m_tFiIntent;
+    if (darrer) {
+        const double dt = model.sim.dt;
+        model.sim.dt = *m_tFiIntent - model.sim.t;
+        Timer1_Timer(ctx);
+        model.sim.dt = dt;
+        if (model.estat != EstatExecucio::Aturat)
+            posaEstatExecucio(ctx, EstatExecucio::Aturat);
+        acabaIntent(true);
+        return;
+    }
+    Timer1_Timer(ctx);
+    if (model.estat == EstatExecucio::Aturat || model.estat == EstatExecucio::AturatPerComprovacio)
+        acabaIntent(false);
+    else if (pausat(model))
+        enPausa();
+}
+
+void FrmPrincipal::acabaIntent(bool moment)
+{
+    m_intentEnCurs = false;
+    m_repteResolt = true;
+    ++m_intents;
+    const Repte &r = *m_repte;
+    QString text;
+    if (r.tipus == Repte::Tipus::Prediccio) {
+        const QString u = unitatMagnitud(r.magnitud);
+        const Comparacio cmp = compara(r, m_resposta.valor, m_prediccio);
+        const int d = decimals(cmp.tolerancia);
+        const QString tol = ambUnitat(cmp.tolerancia, d, u);
+        if (!moment)
+            text = QStringLiteral("El moviment s'ha acabat abans del moment de la pregunta (t = "
+                                  "%1 s).\n")
+                       .arg(formata(m_resposta.t, 3));
+        text += QStringLiteral("Valor exacte: %1 (a t = %2 s)\nLa teva predicció: %3\n"
+                               "Diferència: %4\n")
+                    .arg(ambUnitat(m_resposta.valor, d, u), formata(m_resposta.t, 3),
+                        ambUnitat(m_prediccio, d, u), ambUnitat(cmp.diferencia, d, u));
+        switch (cmp.veredicte) {
+        case Veredicte::Encert:
+            text += QStringLiteral("Molt bé! La diferència és dins la tolerància (%1).").arg(tol);
+            break;
+        case Veredicte::APropet:
+            text += QStringLiteral("A prop: la diferència passa de la tolerància (%1), però no en "
+                                   "el doble.")
+                        .arg(tol);
+            break;
+        case Veredicte::Lluny:
+            text += QStringLiteral("Lluny: la diferència és més del doble de la tolerància (%1).")
+                        .arg(tol);
+            break;
+        }
+    } else {
+        const Llancament &ll = m_llancament;
+        if (ll.encert)
+            text = QStringLiteral("Diana! L'objecte %1 la toca a t = %2 s, a x = %3 m, y = %4 m.")
+                       .arg(r.objecte)
+                       .arg(formata(*ll.tFi, 3), formata(ll.estat.x, 2), formata(ll.estat.y, 2));
+        else if (r.diana == Repte::Diana::Terra && ll.tFi)
+            text = QStringLiteral("Fallada: l'objecte %1 arriba a terra a x = %2 m (t = %3 s).")
+                       .arg(r.objecte)
+                       .arg(formata(ll.estat.x, 2), formata(*ll.tFi, 3));
+        else if (r.diana == Repte::Diana::Disc && std::isfinite(ll.distancia))
+            text = QStringLiteral("Fallada: el camí de l'objecte %1 passa a %2 m de la vora del "
+                                  "disc.")
+                       .arg(r.objecte)
+                       .arg(formata(ll.distancia, 2));
+        else
+            text = QStringLiteral("Fallada: l'objecte %1 no arriba a la diana.").arg(r.objecte);
+        if (!moment && ll.tFi)
+            text += QStringLiteral("\nEl moviment s'ha acabat abans (l'objecte ha sortit de la "
+                                   "gràfica).");
+    }
+    amagaRepte(false);
+    DibuixaEscena(ctx);
+    m_finestraRepte->posaResultat(text);
+    m_finestraRepte->posaIntents(m_intents);
+    m_finestraRepte->cmdComprova->setEnabled(true);
+    m_finestraRepte->cmdLlanca->setEnabled(true);
+    m_finestraRepte->txtResposta->setReadOnly(false);
+    m_finestraRepte->show();
+    m_finestraRepte->raise();
+    enPausa();
+}
+
+void FrmPrincipal::deixaIntent()
+{
+    if (!m_intentEnCurs)
+        return;
+    m_intentEnCurs = false;
+    m_finestraRepte->cmdComprova->setEnabled(true);
+    m_finestraRepte->cmdLlanca->setEnabled(true);
+    m_finestraRepte->txtResposta->setReadOnly(false);
+}
+
+bool FrmPrincipal::repteSenseComencar()
+{
+    if (!m_repte || m_repteResolt || m_intentEnCurs || c.cmdComenca->text() != textComenca)
+        return false;
+    missatge(m_repte->tipus == Repte::Tipus::Prediccio
+            ? QStringLiteral("Per a començar el repte, escriu la teva predicció a la finestra "
+                             "«Repte» i prem «Comprova».")
+            : QStringLiteral("Per a començar el repte, canvia les caixes que pots canviar i prem "
+                             "«Llança» a la finestra «Repte»."));
+    return true;
+}

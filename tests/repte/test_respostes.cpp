@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// The exact answers of challenges, against the projectile's formulas worked by hand, the three
+// bands of the verdict at their edges, and targets that the exact crossing decides where the
+// ticks would decide otherwise.
+#include "repte/respostes.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double g = 9.8;
+
+// Object 1 thrown from the origin at (20, 30) m/s under gravity; object 2 moving along y = 10
+// at 5 m/s.
+Leccio tir()
+{
+    Leccio l;
+    l.dosObjectes = true;
+    l.objectes[0] = { MUA, { "0", "0", "20", "30", "0", "-9,8" } };
+    l.objectes[1] = { MRU, { "0", "10", "5", "0", "", "" } };
+    return l;
+}
+
+Leccio ambPrediccio(Repte::Moment moment, std::optional<double> valor, Repte::Magnitud magnitud)
+{
+    Leccio l = tir();
+    Repte r;
+    r.moment = moment;
+    r.valorMoment = valor;
+    r.magnitud = magnitud;
+    l.repte = r;
+    return l;
+}
+
+TEST(Respostes, EachQuantityAgreesWithTheFormulas)
+{
+    using M = Repte::Moment;
+    using Q = Repte::Magnitud;
+    const double vuelo = 2 * 30 / g;
+    const double pujant20 = (30 - std::sqrt(900 - 2 * g * 20)) / g;
+    const double baixant20 = (30 + std::sqrt(900 - 2 * g * 20)) / g;
+    const double y2 = 30 * 2 - g / 2 * 4;
+    const struct
+    {
+        const char *nom;
+        M moment;
+        std::optional<double> valor;
+        Q magnitud;
+        double t, esperat;
+    } casos[] = {
+        { "range", M::TornaAltura, std::nullopt, Q::X, vuelo, 20 * vuelo },
+        { "time_of_flight", M::TornaAltura, std::nullopt, Q::T, vuelo, vuelo },
+        { "greatest_height", M::AlturaMaxima, std::nullopt, Q::Y, 30 / g, 900 / (2 * g) },
+        { "apex_x", M::AlturaMaxima, std::nullopt, Q::X, 30 / g, 20 * 30 / g },
+        { "landing_speed", M::TornaAltura, std::nullopt, Q::Rapidesa, vuelo, std::hypot(20, 30) },
+        { "landing_direction", M::TornaAltura, std::nullopt, Q::Direccio, vuelo,
+            std::atan2(-30, 20) * 180 / std::acos(-1.0) },
+        { "down_to_a_height", M::TornaAltura, 20.0, Q::X, baixant20, 20 * baixant20 },
+        { "up_to_a_y", M::ArribaY, 20.0, Q::T, pujant20, pujant20 },
+        { "to_an_x", M::ArribaX, 50.0, Q::Y, 2.5, 30 * 2.5 - g / 2 * 2.5 * 2.5 },
+        { "distance_at_a_time", M::Temps, 2.0, Q::Distancia, 2, std::hypot(40 - 10, y2 - 10) },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nom);
+        const auto r = respostaExacta(ambPrediccio(c.moment, c.valor, c.magnitud));
+        ASSERT_TRUE(std::holds_alternative<RespostaRepte>(r));
+        const RespostaRepte &resposta = std::get<RespostaRepte>(r);
+        EXPECT_NEAR(resposta.t, c.t, 2e-9);
+        // The time comes from below: the object is still on the side it comes from.
+        EXPECT_LE(resposta.t, c.t + 1e-12);
+        EXPECT_NEAR(resposta.valor, c.esperat, 1e-7 * std::max(1.0, std::abs(c.esperat)));
+    }
+}
+
+TEST(Respostes, AMomentThatNeverComesIsRefusedSayingWhy)
+{
+    using M = Repte::Moment;
+    Leccio avall = ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X);
+    avall.objectes[0].parametres[3] = "-5"; // thrown downwards: it never comes back up
+    Leccio amunt = ambPrediccio(M::AlturaMaxima, std::nullopt, Repte::Magnitud::Y);
+    amunt.objectes[0].parametres[5] = "9,8"; // falls upwards: no highest point
+    Leccio massaAlt = ambPrediccio(M::TornaAltura, 50.0, Repte::Magnitud::X); // apex 45,9 m
+    Leccio lluny = ambPrediccio(M::ArribaX, -10.0, Repte::Magnitud::T);
+    Leccio lliure = ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X);
+    lliure.objectes[0].tipus = Lliure;
+    Leccio text = ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X);
+    text.objectes[0].parametres[2] = "vint";
+    const std::pair<Leccio, const char *> casos[] = {
+        { avall, "no torna mai a baixar a l'altura de 0,00 m en els primers 600 s" },
+        { amunt, "no arriba a cap punt més alt" },
+        { massaAlt, "no torna mai a baixar a l'altura de 50,00 m" },
+        { lluny, "no arriba mai a x = -10,00 m" },
+        { lliure, "té moviment lliure" },
+        { text, "no són nombres que el programa pugui llegir" },
+    };
+    for (const auto &[l, motiu] : casos) {
+        SCOPED_TRACE(motiu);
+        const std::optional<QString> per = problemaRepte(l);
+        ASSERT_TRUE(per);
+        EXPECT_TRUE(per->contains(QString::fromUtf8(motiu))) << per->toStdString();
+    }
+    EXPECT_FALSE(problemaRepte(ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X)));
+}
+
+TEST(Respostes, AnAngularSpeedOverTheLimitIsReadAsARunReadsIt)
+{
+    // A run puts "1" in place of an angular speed over 15 rad/s: the answer is that circle's.
+    Leccio l;
+    l.objectes[0] = { MCU, { "0", "0", "10", "40", "0", "" } };
+    Repte r;
+    r.moment = Repte::Moment::AlturaMaxima;
+    r.magnitud = Repte::Magnitud::T;
+    l.repte = r;
+    const auto resposta = respostaExacta(l);
+    ASSERT_TRUE(std::holds_alternative<RespostaRepte>(resposta));
+    EXPECT_NEAR(std::get<RespostaRepte>(resposta).valor, std::acos(-1.0) / 2, 1e-8);
+}
+
+TEST(Respostes, TheVerdictsBandsAtTheirEdges)
+{
+    Repte absoluta;
+    absoluta.tolerancia = 0.5;
+    Repte percent;
+    percent.tolerancia = 5;
+    percent.percent = true;
+    Repte direccio;
+    direccio.magnitud = Repte::Magnitud::Direccio;
+    direccio.tolerancia = 3;
+    const struct
+    {
+        const Repte &r;
+        double exacte, alumne;
+        Veredicte v;
+    } casos[] = {
+        { absoluta, 10, 10, Veredicte::Encert },
+        { absoluta, 10, 10.5, Veredicte::Encert },
+        { absoluta, 10, 9.5, Veredicte::Encert },
+        { absoluta, 10, std::nextafter(10.5, 11.0), Veredicte::APropet },
+        { absoluta, 10, 11, Veredicte::APropet },
+        { absoluta, 10, std::nextafter(11.0, 12.0), Veredicte::Lluny },
+        { absoluta, 10, 9, Veredicte::APropet },
+        { absoluta, 10, -10, Veredicte::Lluny },
+        { percent, 200, 210, Veredicte::Encert },
+        { percent, -200, -190, Veredicte::Encert },
+        { percent, 200, 220, Veredicte::APropet },
+        { percent, 200, 220.001, Veredicte::Lluny },
+        { direccio, 179, -179, Veredicte::Encert },
+        { direccio, -178, 178, Veredicte::APropet },
+        { direccio, 90, 97, Veredicte::Lluny },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.exacte << " vs " << c.alumne);
+        EXPECT_EQ(compara(c.r, c.exacte, c.alumne).veredicte, c.v);
+    }
+    EXPECT_DOUBLE_EQ(compara(percent, 200, 212).tolerancia, 10);
+    EXPECT_DOUBLE_EQ(compara(direccio, 179, -179).diferencia, 2);
+}
+
+Leccio ambDiana(Repte::Diana d, double a, double b, double radi = 0)
+{
+    Leccio l = tir();
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.diana = d;
+    if (d == Repte::Diana::Terra) {
+        r.x1 = a;
+        r.x2 = b;
+    } else {
+        r.xDisc = a;
+        r.yDisc = b;
+        r.radi = radi;
+    }
+    r.caixesLliures[0][3] = true;
+    l.repte = r;
+    return l;
+}
+
+TEST(Respostes, TheTargetIsJudgedOnTheExactCrossingNotTheTicks)
+{
+    // The object lands at x = 122,449 m (t = 6,1224 s); the ticks at 0,1 s put it at x = 122 m
+    // still in the air, then at 124 m under the ground.
+    const double aterra = 20 * 60 / g;
+    const double tApex = 30 / g, xApex = 20 * tApex, yApex = 900 / (2 * g);
+    const struct
+    {
+        const char *nom;
+        Leccio l;
+        bool encert;
+    } casos[] = {
+        // Neither tick is in the stretch, the landing is.
+        { "ground_hit_between_ticks", ambDiana(Repte::Diana::Terra, 122.3, 122.6), true },
+        // The tick under the ground is in the stretch, the landing a centimetre short of it.
+        { "ground_near_miss", ambDiana(Repte::Diana::Terra, aterra + 0.01, 124.5), false },
+        { "ground_edge", ambDiana(Repte::Diana::Terra, 100, aterra + 1e-6), true },
+        // The path passes 0,2 m under the centre of a 0,3 m disc above the apex; the nearest
+        // tick (t = 3,1 s) is 0,78 m to the side of it.
+        { "disc_grazed", ambDiana(Repte::Diana::Disc, xApex, yApex + 0.2, 0.3), true },
+        { "disc_near_miss", ambDiana(Repte::Diana::Disc, xApex, yApex + 0.31, 0.3), false },
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nom);
+        const auto r = llanca(c.l);
+        ASSERT_TRUE(std::holds_alternative<Llancament>(r));
+        const Llancament &ll = std::get<Llancament>(r);
+        EXPECT_EQ(ll.encert, c.encert);
+        ASSERT_TRUE(ll.tFi);
+        if (c.l.repte->diana == Repte::Diana::Terra) {
+            EXPECT_NEAR(*ll.tFi, 60 / g, 2e-9);
+            EXPECT_NEAR(ll.estat.x, aterra, 1e-7);
+        } else if (c.encert) {
+            EXPECT_NEAR(std::hypot(ll.estat.x - xApex, ll.estat.y - yApex - 0.2), 0.3, 1e-6);
+        } else {
+            EXPECT_NEAR(ll.distancia, 0.01, 1e-6);
+            EXPECT_NEAR(*ll.tFi, 60 / g, 2e-9); // the miss ends on the ground
+        }
+    }
+}
+
+} // namespace

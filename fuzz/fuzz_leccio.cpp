@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 // The lesson reader on arbitrary bytes: it never crashes, and whatever it accepts is written
-// and read back as the same lesson.
+// and read back as the same lesson; a challenge it accepts is checked on its laws without a
+// crash or a hang.
 #include "leccio/leccio.h"
+#include "repte/respostes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dades, std::size_t mid
         const Leccio *m = std::get_if<Leccio>(&altra);
         if (!m || !(*m == *l))
             std::abort();
+        (void)problemaRepte(*l);
     }
     return 0;
 }

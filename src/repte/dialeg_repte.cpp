@@ -62,8 +62,9 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     txtPregunta = new QPlainTextEdit(this);
     txtPregunta->setTabChangesFocus(true);
     txtPregunta->setAccessibleName(QStringLiteral("Pregunta"));
-    posaConsell(txtPregunta, QStringLiteral("La pregunta que veurà l'alumne, amb les vostres "
-                                            "paraules"));
+    posaConsell(txtPregunta,
+        QStringLiteral("La pregunta que veurà l'alumne, amb les vostres "
+                       "paraules"));
     txtPregunta->setFixedHeight(txtPregunta->fontMetrics().lineSpacing() * 4);
     general->addRow(QStringLiteral("&Pregunta:"), txtPregunta);
     cmbObjecte = new QComboBox(this);
@@ -115,8 +116,8 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     auto *fd = new QFormLayout(diana);
     fd->setContentsMargins(0, 0, 0, 0);
     cmbDiana = new QComboBox(diana);
-    cmbDiana->addItems({ QStringLiteral("un tram de terra (y = 0) entre dues x"),
-        QStringLiteral("un disc") });
+    cmbDiana->addItems(
+        { QStringLiteral("un tram de terra (y = 0) entre dues x"), QStringLiteral("un disc") });
     cmbDiana->setAccessibleName(QStringLiteral("Diana"));
     fd->addRow(QStringLiteral("D&iana:"), cmbDiana);
     auto *terra = new QHBoxLayout;
@@ -168,8 +169,8 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     auto *botons = new QDialogButtonBox(this);
     cmdProva = botons->addButton(QStringLiteral("P&rova'l"), QDialogButtonBox::AcceptRole);
     posaConsell(cmdProva, QStringLiteral("Posa el repte a la finestra per a provar-lo ara"));
-    cmdDesa = botons->addButton(QStringLiteral("Prova'l i d&esa la lliçó..."),
-        QDialogButtonBox::ActionRole);
+    cmdDesa = botons->addButton(
+        QStringLiteral("Prova'l i d&esa la lliçó..."), QDialogButtonBox::ActionRole);
     posaConsell(cmdDesa,
         QStringLiteral("Posa el repte a la finestra i desa la lliçó amb el repte en un fitxer"));
     botons->addButton(QStringLiteral("Cancel·la"), QDialogButtonBox::RejectRole);
@@ -208,8 +209,8 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
 void DialegRepte::actualitza()
 {
     pagines->setCurrentIndex(cmbTipus->currentIndex());
-    txtValorMoment->setEnabled(cmbMoment->currentIndex()
-        != static_cast<int>(Repte::Moment::AlturaMaxima));
+    txtValorMoment->setEnabled(
+        cmbMoment->currentIndex() != static_cast<int>(Repte::Moment::AlturaMaxima));
     const bool terra = cmbDiana->currentIndex() == 0;
     for (QLineEdit *e : txtTerra)
         e->setEnabled(terra);
@@ -226,14 +227,16 @@ std::variant<Repte, QString> DialegRepte::repte() const
     if (r.pregunta.trimmed().isEmpty())
         return QStringLiteral("Escriviu la pregunta que veurà l'alumne.");
     if (r.pregunta.toUcs4().size() > textMaximLeccio)
-        return QStringLiteral("La pregunta pot tenir %1 caràcters com a molt.").arg(textMaximLeccio);
+        return QStringLiteral("La pregunta pot tenir %1 caràcters com a molt.")
+            .arg(textMaximLeccio);
     r.objecte = cmbObjecte->currentIndex() + 1;
     for (int k = 0; k < Repte::nAmagables; ++k)
         r.amaga[k] = chkAmaga[k]->isChecked();
     if (r.tipus == Repte::Tipus::Prediccio) {
         r.moment = static_cast<Repte::Moment>(cmbMoment->currentIndex());
         if (r.moment != Repte::Moment::AlturaMaxima
-            && !(r.moment == Repte::Moment::TornaAltura && txtValorMoment->text().trimmed().isEmpty()))
+            && !(r.moment == Repte::Moment::TornaAltura
+                && txtValorMoment->text().trimmed().isEmpty()))
             r.valorMoment = llegeix(txtValorMoment, QStringLiteral("Moment"), error);
         r.magnitud = static_cast<Repte::Magnitud>(cmbMagnitud->currentIndex());
         r.tolerancia = llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);

@@ -96,8 +96,8 @@ void FinestraRepte::mostra(const Repte &r, const QString &diana)
 {
     const bool prediccio = r.tipus == Repte::Tipus::Prediccio;
     lblPregunta->setText(r.pregunta);
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             lblResposta, txtResposta, lblUnitat, cmdComprova })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { lblResposta, txtResposta, lblUnitat, cmdComprova })
         w->setVisible(prediccio);
     lblDiana->setVisible(!prediccio);
     cmdLlanca->setVisible(!prediccio);

@@ -111,7 +111,9 @@ std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
     case Repte::Moment::ArribaY: {
         const bool x = r.moment == Repte::Moment::ArribaX;
         const double v = *r.valorMoment;
-        auto q = [&](double s) { return x ? llei(s).x : llei(s).y; };
+        auto q = [&](double s) {
+            return x ? llei(s).x : llei(s).y;
+        };
         // From whichever side it starts; a start on the value itself does not count.
         const double inici = q(0);
         if (inici < v)
@@ -120,7 +122,9 @@ std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
         else if (inici > v)
             t = primerCanvi([&](double s) { return q(s) > v; }, [&](double s) { return q(s) <= v; },
                 horitzoRepte);
-        que = QStringLiteral("no arriba mai a %1 = %2 m").arg(QChar(x ? u'x' : u'y')).arg(metres(v));
+        que = QStringLiteral("no arriba mai a %1 = %2 m")
+                  .arg(QChar(x ? u'x' : u'y'))
+                  .arg(metres(v));
         break;
     }
     case Repte::Moment::Temps:
@@ -212,8 +216,8 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     const LleiFixa &f = std::get<LleiFixa>(llei);
     Llancament ll;
     // The ground: the first time the object comes down to y = 0 from above it.
-    const std::optional<double> terra = primerCanvi([&](double s) { return f(s).y > 0; },
-        [&](double s) { return f(s).y <= 0; }, horitzoRepte);
+    const std::optional<double> terra = primerCanvi(
+        [&](double s) { return f(s).y > 0; }, [&](double s) { return f(s).y <= 0; }, horitzoRepte);
     if (r.diana == Repte::Diana::Terra) {
         ll.tFi = terra;
         if (terra) {

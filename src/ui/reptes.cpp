@@ -98,8 +98,8 @@ void FrmPrincipal::posaRepte(const Repte &r)
         m_finestraRepte->segueixZoom();
         connect(m_finestraRepte->cmdComprova, &QPushButton::clicked, this,
             &FrmPrincipal::comprovaRepte);
-        connect(m_finestraRepte->cmdLlanca, &QPushButton::clicked, this,
-            &FrmPrincipal::llancaRepte);
+        connect(
+            m_finestraRepte->cmdLlanca, &QPushButton::clicked, this, &FrmPrincipal::llancaRepte);
         connect(m_finestraRepte->cmdTornaAProvar, &QPushButton::clicked, this,
             &FrmPrincipal::tornaAProvarRepte);
     }

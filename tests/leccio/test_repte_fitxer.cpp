@@ -54,8 +54,8 @@ Leccio diana()
     return l;
 }
 
-std::variant<Leccio, QString> canviada(const std::function<void(QJsonObject &)> &canvi,
-    const Leccio &l = prediccio())
+std::variant<Leccio, QString> canviada(
+    const std::function<void(QJsonObject &)> &canvi, const Leccio &l = prediccio())
 {
     QJsonObject o = QJsonDocument::fromJson(escriuLeccio(l)).object();
     QJsonObject r = o[QStringLiteral("repte")].toObject();
@@ -106,7 +106,9 @@ TEST(RepteFitxer, AMalformedChallengeIsRefusedSayingWhere)
 {
     using J = QJsonObject;
     const auto posa = [](const char *clau, QJsonValue v) {
-        return [clau, v](J &r) { r[QString::fromUtf8(clau)] = v; };
+        return [clau, v](J &r) {
+            r[QString::fromUtf8(clau)] = v;
+        };
     };
     const auto moment = [](QJsonValue tipus, std::optional<QJsonValue> valor) {
         return [tipus, valor](J &r) {
@@ -116,9 +118,15 @@ TEST(RepteFitxer, AMalformedChallengeIsRefusedSayingWhere)
             r[QStringLiteral("moment")] = m;
         };
     };
-    const auto dianaAmb = [](J d) { return [d](J &r) { r[QStringLiteral("diana")] = d; }; };
+    const auto dianaAmb = [](J d) {
+        return [d](J &r) {
+            r[QStringLiteral("diana")] = d;
+        };
+    };
     const auto lliures = [](QJsonArray a) {
-        return [a](J &r) { r[QStringLiteral("caixesLliures")] = a; };
+        return [a](J &r) {
+            r[QStringLiteral("caixesLliures")] = a;
+        };
     };
     const auto caixa = [](QJsonValue i, QJsonValue k) {
         return J { { QStringLiteral("objecte"), i }, { QStringLiteral("caixa"), k } };
@@ -147,8 +155,8 @@ TEST(RepteFitxer, AMalformedChallengeIsRefusedSayingWhere)
         { "object_half", posa("objecte", 1.5), prediccio(), "de l'1 al 2" },
         { "object_as_text", posa("objecte", "1"), prediccio(), "ha de ser un nombre" },
         { "object_two_of_one", posa("objecte", 2), unSol, "l'objecte 2, i la lliçó en mostra un" },
-        { "free_motion", [](J &) { }, lliure, "moviment lliure" },
-        { "reversed_time", [](J &) { }, invertit, "necessita el temps endavant" },
+        { "free_motion", [](J &) {}, lliure, "moviment lliure" },
+        { "reversed_time", [](J &) {}, invertit, "necessita el temps endavant" },
         { "hidden_unknown", posa("amaga", QJsonArray { "lectures", "tot" }), prediccio(),
             "té el valor desconegut «tot»" },
         { "hidden_not_a_list", posa("amaga", "lectures"), prediccio(), "ha de ser una llista" },

@@ -5,6 +5,7 @@
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "finestra_prova.h"
+#include "repte/finestra_repte.h"
 #include "run/botons.h"
 #include "run/estats.h"
 
@@ -89,7 +90,7 @@ protected:
             return static_cast<int>(gen() % static_cast<unsigned>(n));
         };
         Controls &c = w->c;
-        switch (tria(10)) {
+        switch (tria(11)) {
         case 0: {
             QPushButton *b[3] = { c.cmdComenca, c.cmdPausa, c.cmdPara };
             QPushButton *quin = b[tria(3)];
@@ -136,6 +137,53 @@ protected:
             QCoreApplication::sendEvent(w->superficie, &moviment);
             return QStringLiteral("mouse %1,%2").arg(p.x()).arg(p.y());
         }
+        case 9: {
+            // Challenges: put on the set-up as it stands, played with whatever is typed,
+            // started over, taken away.
+            switch (tria(6)) {
+            case 0:
+            case 1: {
+                Repte r;
+                r.tipus = tria(2) ? Repte::Tipus::Prediccio : Repte::Tipus::Diana;
+                r.moment = static_cast<Repte::Moment>(tria(5));
+                if (r.moment != Repte::Moment::AlturaMaxima)
+                    r.valorMoment = tria(40) - 10 + 0.5;
+                r.magnitud = static_cast<Repte::Magnitud>(tria(w->model.sim.dosObjectes ? 6 : 5));
+                r.tolerancia = 1 + tria(10);
+                r.diana = static_cast<Repte::Diana>(tria(2));
+                r.x1 = tria(50);
+                r.x2 = r.x1 + 1 + tria(20);
+                r.xDisc = tria(60);
+                r.yDisc = tria(40);
+                r.radi = 0.5 + tria(5);
+                r.caixesLliures[0][tria(6)] = true;
+                for (bool &b : r.amaga)
+                    b = tria(2);
+                w->posaRepte(r);
+                return QStringLiteral("challenge of kind %1").arg(static_cast<int>(r.tipus));
+            }
+            case 2:
+                if (FinestraRepte *f = w->finestraRepte(); f && f->isVisible()) {
+                    f->txtResposta->setText(hostils[tria(hostils.size())]);
+                    f->cmdComprova->click();
+                    return QStringLiteral("Comprova");
+                }
+                break;
+            case 3:
+                if (FinestraRepte *f = w->finestraRepte(); f && f->isVisible()) {
+                    f->cmdLlanca->click();
+                    return QStringLiteral("Llança");
+                }
+                break;
+            case 4:
+                w->menus.mnuRTorna->trigger();
+                return QStringLiteral("Torna-ho a provar");
+            default:
+                w->menus.mnuRTreu->trigger();
+                return QStringLiteral("Treu el repte");
+            }
+            [[fallthrough]];
+        }
         case 7:
             if (FrmAbout *a = w->about()) {
                 if (tria(2))
@@ -159,8 +207,12 @@ protected:
             [[fallthrough]];
         default: {
             const int n = 1 + tria(3);
+            // An attempt at a challenge ticks through the window's timer, as it runs.
             for (int k = 0; k < n; ++k)
-                tick();
+                if (w->intentEnCurs() && w->model.estat == EstatExecucio::EnMarxa)
+                    w->c.Timer1->dispara();
+                else
+                    tick();
             return QStringLiteral("%1 ticks").arg(n);
         }
         }
@@ -181,6 +233,13 @@ protected:
         for (float v : { s.xMin, s.xMax, s.yMin, s.yMax, s.xEix })
             if (!std::isfinite(v))
                 return QStringLiteral("a world edge is not finite");
+        // An attempt runs only on a challenge, and hides what it hides.
+        if (w->intentEnCurs() && !w->repte())
+            return QStringLiteral("an attempt without a challenge");
+        if (w->intentEnCurs() && w->repte()->amaga[Repte::Grafiques]
+            && ((w->grafiques() && w->grafiques()->isVisible())
+                || (w->taula() && w->taula()->isVisible())))
+            return QStringLiteral("the graphs show during an attempt that hides them");
         // The record holds ticks in order, none after the current one.
         const Registre &r = w->model.registre;
         for (std::size_t n = 1; n < r.mida(); ++n)

@@ -190,8 +190,9 @@ TEST_F(Tecles, TheNewMenusComeAfterExemplesWithKeysOfTheirOwn)
     for (const QString &t : titols.mid(4, titols.size() - 5)) {
         const int i = t.indexOf(u'&');
         // Every letter of "Reptes" is taken: its key, Alt+K, is a shortcut beside it.
-        if (i < 0)
+        if (i < 0) {
             ASSERT_EQ(t, QStringLiteral("Reptes"));
+        }
         const QChar tecla = i < 0 ? u'k' : t.at(i + 1).toLower();
         EXPECT_FALSE(preses.contains(tecla)) << t.toStdString();
         preses += tecla;

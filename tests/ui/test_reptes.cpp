@@ -1,0 +1,427 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// Challenges played on the real window as a student plays them, with clicks and keys: the
+// attempt stops exactly at the moment, the verdict reads the exact value, the hidden parts stay
+// hidden until then, a target is judged on the exact crossing; and made by a teacher in the
+// dialog, saved and opened again.
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
+#include "finestra_prova.h"
+#include "repte/dialeg_repte.h"
+#include "repte/finestra_repte.h"
+#include "run/estats.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+constexpr double g = 9.8;
+// The projectile of the tests lands back on the ground at this time and x.
+const double tVol = 40 / g;
+const double xVol = 10 * tVol;
+
+Leccio tir()
+{
+    Leccio l;
+    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
+    l.valors = ModeValors::Velocitat;
+    l.traca = true;
+    return l;
+}
+
+Leccio prediccio(std::array<bool, Repte::nAmagables> amaga)
+{
+    Leccio l = tir();
+    Repte r;
+    r.pregunta = QStringLiteral("A quina x tornarà a terra?");
+    r.magnitud = Repte::Magnitud::X;
+    r.tolerancia = 2;
+    r.amaga = amaga;
+    l.repte = r;
+    return l;
+}
+
+Leccio diana(double x1, double x2)
+{
+    Leccio l = tir();
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.pregunta = QStringLiteral("Fes que toqui el tram lila");
+    r.x1 = x1;
+    r.x2 = x2;
+    r.caixesLliures[0][3] = true; // Vyo
+    l.repte = r;
+    return l;
+}
+
+constexpr std::array<bool, Repte::nAmagables> tot { true, true, true, true, true, true };
+
+class Reptes : public FinestraProva
+{
+protected:
+    // The window's own ticks, through its timer, as the running program gets them.
+    void tic() { w->c.Timer1->dispara(); }
+
+    // Ticks until the attempt ends; false when it has not ended after `maxim` ticks.
+    bool fins(int maxim = 500)
+    {
+        for (int n = 0; n < maxim && w->intentEnCurs(); ++n)
+            tic();
+        return !w->intentEnCurs();
+    }
+
+    // Types a text into a box with the keyboard, after a click that gives it the focus.
+    void escriu(QLineEdit *caixa, const QString &text)
+    {
+        QApplication::setActiveWindow(caixa->window());
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), caixa);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    QString resultat() const { return w->finestraRepte()->lblResultat->text(); }
+
+    // The pixels of the target's colour on the plot as it shows on the screen.
+    int pixelsDiana()
+    {
+        const QImage img = w->superficie->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return pixelsDe(img, colorDiana().rgb());
+    }
+};
+
+TEST_F(Reptes, APredictionIsTypedCheckedAndStopsExactlyAtTheMoment)
+{
+    mostra();
+    const Controls &c = w->c;
+    w->aplicaLeccio(prediccio(tot));
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f && f->isVisible());
+    EXPECT_EQ(f->lblPregunta->text(), QStringLiteral("A quina x tornarà a terra?"));
+    EXPECT_TRUE(f->txtResposta->isVisible());
+    EXPECT_FALSE(f->cmdLlanca->isVisible());
+    EXPECT_EQ(f->lblUnitat->text(), QStringLiteral("m"));
+    // The set-up cannot change under the question.
+    EXPECT_TRUE(c.txtDades[3]->isReadOnly());
+    EXPECT_FALSE(c.lstTipusMov[0]->isEnabled());
+
+    // "Comença" does not run a challenge not yet tried.
+    QTest::mouseClick(c.cmdComenca, Qt::LeftButton);
+    EXPECT_EQ(w->model.estat, EstatExecucio::Aturat);
+    ASSERT_FALSE(missatges.isEmpty());
+    EXPECT_TRUE(missatges.last().contains(QStringLiteral("escriu la teva predicció")));
+
+    // Not a number: said in the window, and nothing runs.
+    escriu(f->txtResposta, QStringLiteral("cent"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(w->intentEnCurs());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("com un nombre")));
+
+    escriu(f->txtResposta, QStringLiteral("38,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(w->intentEnCurs());
+    EXPECT_EQ(w->model.estat, EstatExecucio::EnMarxa);
+    EXPECT_FALSE(f->cmdComprova->isEnabled());
+    ASSERT_TRUE(fins());
+
+    // Stopped at the landing itself, by a last tick shorter than the others.
+    EXPECT_EQ(w->model.estat, EstatExecucio::Aturat);
+    EXPECT_NEAR(w->model.sim.t, tVol, 2e-9);
+    EXPECT_NEAR(w->model.actual[1].x, xVol, 1e-7);
+    EXPECT_GE(w->model.actual[1].y, 0);
+    const Registre &r = w->model.registre;
+    ASSERT_GE(r.mida(), 3u);
+    EXPECT_NEAR(r.ultima().t, tVol, 2e-9);
+    EXPECT_NEAR(r[r.mida() - 2].t, 4.0, 1e-9);
+    EXPECT_DOUBLE_EQ(w->model.sim.dt, 0.1);
+    EXPECT_EQ(w->intentsRepte(), 1);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 40,82 m"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("La teva predicció: 38,50 m")));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Diferència: 2,32 m")));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("A prop:")));
+    EXPECT_TRUE(f->cmdComprova->isEnabled());
+
+    // Everything hidden is back as the lesson had it.
+    EXPECT_TRUE(c.txtValors[0]->isVisible());
+    EXPECT_TRUE(c.mnuVTraca->isChecked() && c.mnuVTraca->isEnabled());
+    EXPECT_TRUE(c.chkPosicio[0]->isChecked() && c.chkVelocitat[0]->isChecked());
+    EXPECT_TRUE(w->menus.mnuAGrafiques->isEnabled() && w->menus.mnuFCsvCatala->isEnabled());
+    w->menus.mnuATaula->trigger();
+    ASSERT_TRUE(w->taula());
+    EXPECT_TRUE(w->taula()->isVisible());
+
+    // Starting over: time 0, hidden again, the attempts kept.
+    QTest::mouseClick(f->cmdTornaAProvar, Qt::LeftButton);
+    EXPECT_EQ(w->model.sim.t, 0);
+    EXPECT_TRUE(w->model.registre.buit());
+    EXPECT_FALSE(c.txtValors[0]->isVisible());
+    EXPECT_FALSE(w->taula()->isVisible());
+    EXPECT_TRUE(resultat().isEmpty());
+    EXPECT_TRUE(f->txtResposta->text().isEmpty());
+    EXPECT_EQ(w->intentsRepte(), 1);
+    escriu(f->txtResposta, QStringLiteral("40,8"));
+    QTest::mouseClick(f->cmdComprova, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
+    EXPECT_EQ(f->lblIntents->text(), QStringLiteral("Intents: 2"));
+}
+
+TEST_F(Reptes, WhatIsHiddenRefusesUntilTheAnswerIsGiven)
+{
+    mostra();
+    const Controls &c = w->c;
+    w->aplicaLeccio(prediccio(tot));
+    // Hidden from the start: the readouts, the trace, the vectors, and the items that would
+    // show them are off.
+    EXPECT_FALSE(c.txtValors[0]->isVisible());
+    EXPECT_FALSE(c.mnuVTraca->isChecked() || c.mnuVTraca->isEnabled());
+    EXPECT_FALSE(c.chkPosicio[0]->isChecked() || c.chkPosicio[0]->isEnabled());
+    EXPECT_FALSE(c.mnuVVelocitat->isEnabled());
+    EXPECT_FALSE(w->menus.mnuANotables->isEnabled());
+    for (QAction *a : { w->menus.mnuAGrafiques, w->menus.mnuATaula, w->menus.mnuFCsvCatala,
+             w->menus.mnuFCsvSimple, w->menus.mnuFImatge, w->menus.mnuFPdf,
+             w->menus.mnuFImprimeix, w->menus.mnuAEndavant, w->menus.mnuAEnrere })
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // The saved lesson is still the teacher's, with nothing hidden.
+    const Leccio l = w->leccioActual();
+    EXPECT_TRUE(l.traca);
+    EXPECT_EQ(l.valors, ModeValors::Velocitat);
+    EXPECT_TRUE(l.objectes[0].posicio && l.objectes[0].velocitat);
+
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("100"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    for (int n = 0; n < 25; ++n)
+        tic();
+    QTest::mouseClick(c.cmdPausa, Qt::LeftButton);
+    ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
+    const double t = w->model.sim.t;
+    // The keys of the hidden parts do nothing, wherever the focus is.
+    w->activateWindow();
+    w->superficie->setFocus();
+    for (const QKeySequence &k : { QKeySequence(Qt::CTRL | Qt::Key_Right),
+             QKeySequence(Qt::CTRL | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_G),
+             QKeySequence(Qt::CTRL | Qt::Key_T) })
+        QTest::keySequence(QApplication::focusWidget(), k);
+    EXPECT_EQ(w->model.sim.t, t);
+    EXPECT_FALSE(w->grafiques());
+    EXPECT_FALSE(w->taula());
+    // The probe reads nothing over a recorded tick.
+    const Mostra &m = w->model.registre[10];
+    const QPointF p = w->superficie->aPixel(m.objectes[0][0], m.objectes[0][1]);
+    QMouseEvent moviment(QEvent::MouseMove, p, w->superficie->mapToGlobal(p), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->superficie, &moviment);
+    for (QLabel *e : w->superficie->findChildren<QLabel *>())
+        EXPECT_FALSE(e->isVisible() && e->accessibleName() == QStringLiteral("Sonda"));
+    // Continuing reaches the moment all the same.
+    QTest::mouseClick(c.cmdComenca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_NEAR(w->model.sim.t, tVol, 2e-9);
+    EXPECT_TRUE(w->menus.mnuAEnrere->isEnabled());
+    EXPECT_TRUE(w->menus.mnuANotables->isEnabled());
+}
+
+TEST_F(Reptes, AStepThatWouldPassTheMomentEndsTheAttemptThere)
+{
+    mostra();
+    w->aplicaLeccio(prediccio({}));
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("41"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    while (w->model.sim.t < 3.85)
+        tic();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    w->activateWindow();
+    w->superficie->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Right));
+    EXPECT_TRUE(w->intentEnCurs());
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Right));
+    EXPECT_FALSE(w->intentEnCurs());
+    EXPECT_NEAR(w->model.sim.t, tVol, 2e-9);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
+}
+
+TEST_F(Reptes, ATargetIsHitOrMissedOnTheExactCrossing)
+{
+    mostra();
+    const Controls &c = w->c;
+    // The landing, x = 40,816 m, is in the stretch; the ticks around it (40 m in the air, 41 m
+    // under the ground) are not.
+    w->aplicaLeccio(diana(40.6, 40.9));
+    FinestraRepte *f = w->finestraRepte();
+    EXPECT_TRUE(f->cmdLlanca->isVisible());
+    EXPECT_FALSE(f->txtResposta->isVisible());
+    EXPECT_TRUE(f->lblDiana->text().contains(QStringLiteral("entre x = 40,60 m i x = 40,90 m")));
+    // Only the free box takes what is typed.
+    escriu(c.txtDades[2], QStringLiteral("99"));
+    EXPECT_EQ(c.txtDades[2]->text(), QStringLiteral("10"));
+    EXPECT_GT(pixelsDiana(), 0);
+
+    QTest::mouseClick(f->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_NEAR(w->model.sim.t, tVol, 2e-9);
+    EXPECT_TRUE(resultat().startsWith(QStringLiteral("Diana!"))) << resultat().toStdString();
+
+    // Vy = 19,999 lands 2 mm short of x = 40,816 m: a millimetre short of a stretch whose
+    // start the tick under the ground (41 m) has passed.
+    w->aplicaLeccio(diana(xVol - 0.001, 41.5));
+    escriu(c.txtDades[3], QStringLiteral("19,999"));
+    EXPECT_EQ(c.txtDades[3]->text(), QStringLiteral("19,999"));
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().startsWith(QStringLiteral("Fallada: l'objecte 1 arriba a terra a x = 40,81 m")))
+        << resultat().toStdString();
+    EXPECT_EQ(w->intentsRepte(), 1);
+    // The target outlives whatever clears the plot.
+    w->c.mnuComponents->trigger();
+    EXPECT_GT(pixelsDiana(), 0);
+    w->menus.mnuRTreu->trigger();
+    EXPECT_EQ(pixelsDiana(), 0);
+    EXPECT_FALSE(c.txtDades[2]->isReadOnly());
+    EXPECT_FALSE(w->repte());
+}
+
+TEST_F(Reptes, ATeacherMakesOneInTheDialogSavesItAndAStudentOpensIt)
+{
+    mostra();
+    w->aplicaLeccio(tir());
+    int vegades = 0;
+    // The dialog, filled in as a teacher would: first a height the object never comes back
+    // to, which is refused, then its starting height.
+    std::function<void()> omple = [&] {
+        auto *d = dynamic_cast<DialegRepte *>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, omple);
+            return;
+        }
+        ++vegades;
+        d->txtPregunta->setPlainText(QStringLiteral("Quina altura màxima assolirà?"));
+        d->cmbMoment->setCurrentIndex(0);
+        d->txtValorMoment->setText(QStringLiteral("60"));
+        d->cmbMagnitud->setCurrentIndex(static_cast<int>(Repte::Magnitud::Y));
+        d->chkAmaga[Repte::Lectures]->setChecked(true);
+        QTest::mouseClick(d->cmdProva, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_FALSE(missatges.isEmpty());
+        EXPECT_TRUE(missatges.last().contains(QStringLiteral("no torna mai a baixar a l'altura "
+                                                             "de 60,00 m")));
+        d->cmbMoment->setCurrentIndex(static_cast<int>(Repte::Moment::AlturaMaxima));
+        EXPECT_FALSE(d->txtValorMoment->isEnabled());
+        d->txtTolerancia->setText(QStringLiteral("3"));
+        QTest::mouseClick(d->cmdProva, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, omple);
+    w->menus.mnuRCrea->trigger();
+    EXPECT_EQ(vegades, 1);
+    ASSERT_TRUE(w->repte());
+    EXPECT_EQ(w->repte()->moment, Repte::Moment::AlturaMaxima);
+    EXPECT_TRUE(w->repte()->percent);
+    EXPECT_EQ(w->repte()->tolerancia, 3);
+    EXPECT_TRUE(w->finestraRepte()->isVisible());
+
+    QTemporaryDir dir;
+    const QString cami = dir.filePath(QStringLiteral("repte.vtx"));
+    ASSERT_TRUE(w->desaLeccio(cami));
+    QFile fitxer(cami);
+    ASSERT_TRUE(fitxer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fitxer.readAll().contains("\"versio\": \"2.0\""));
+
+    // A student opens it in a fresh window and gets it right.
+    FrmPrincipal alumne;
+    ASSERT_TRUE(alumne.obreLeccio(cami));
+    ASSERT_TRUE(alumne.repte());
+    EXPECT_EQ(*alumne.repte(), *w->repte());
+    EXPECT_FALSE(alumne.c.txtValors[0]->isVisible());
+    alumne.finestraRepte()->txtResposta->setText(QStringLiteral("20,3"));
+    alumne.finestraRepte()->cmdComprova->click();
+    for (int n = 0; n < 100 && alumne.intentEnCurs(); ++n)
+        alumne.c.Timer1->dispara();
+    EXPECT_NEAR(alumne.model.sim.t, 20 / g, 2e-9);
+    EXPECT_TRUE(alumne.finestraRepte()->lblResultat->text().contains(
+        QStringLiteral("Valor exacte: 20,41 m")));
+    EXPECT_TRUE(alumne.finestraRepte()->lblResultat->text().contains(QStringLiteral("Molt bé!")));
+}
+
+TEST_F(Reptes, AChallengeThatCannotBePlayedIsRefusedOnOpeningAndChangesNothing)
+{
+    mostra();
+    w->aplicaLeccio(tir());
+    const Leccio abans = w->leccioActual();
+    Leccio dolenta = prediccio({});
+    dolenta.objectes[0].parametres[3] = QStringLiteral("-5"); // thrown down: never comes back
+    QTemporaryDir dir;
+    const QString cami = dir.filePath(QStringLiteral("dolent.vtx"));
+    QFile f(cami);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(escriuLeccio(dolenta));
+    f.close();
+    EXPECT_FALSE(w->obreLeccio(cami));
+    ASSERT_FALSE(missatges.isEmpty());
+    EXPECT_TRUE(missatges.last().contains(QStringLiteral("no torna mai a baixar")));
+    EXPECT_EQ(w->leccioActual(), abans);
+    EXPECT_FALSE(w->repte());
+}
+
+TEST_F(Reptes, TheExampleChallengesOpenAndPlay)
+{
+    mostra();
+    // A laptop's wide window: the plot reaches x = 190 m, past the landing at 121 m (a 4:3
+    // window ends at 120 m, and there the run ends before the moment, saying so).
+    w->setGeometry(QRect(0, 30, 1366, 738));
+    QCoreApplication::processEvents();
+    const QString carpeta = QStringLiteral(VELOTRAX_LLICONS);
+    ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-on-tocara-terra.vtx")));
+    ASSERT_TRUE(w->repte());
+    // Object 1 leaves 80 m at 30 m/s: it lands at x = 30 * sqrt(2 * 80 / 9,8) m.
+    const double x = 30 * std::sqrt(160 / g);
+    w->finestraRepte()->txtResposta->setText(QStringLiteral("118"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_NEAR(w->model.actual[1].x, x, 1e-7);
+    EXPECT_FALSE(resultat().contains(QStringLiteral("abans"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 121,22 m")));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
+
+    ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-diana.vtx")));
+    ASSERT_TRUE(w->repte());
+    EXPECT_FALSE(w->c.txtDades[3]->isReadOnly());
+    EXPECT_TRUE(w->c.txtDades[2]->isReadOnly());
+    // Vyo = 19 m/s lands at x = 12 * 38 / 9,8 = 46,5 m, inside 45 to 48 m.
+    w->c.txtDades[3]->setText(QStringLiteral("19"));
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().startsWith(QStringLiteral("Diana!"))) << resultat().toStdString();
+}
+
+TEST_F(Reptes, AltKOpensTheMenuAndAnExampleEndsTheChallenge)
+{
+    mostra();
+    w->activateWindow();
+    w->superficie->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(w->menuBar()->activeAction(), w->menus.mnuReptes->menuAction());
+    QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+    QTest::keyClick(w->menus.mnuReptes, Qt::Key_Escape);
+
+    w->aplicaLeccio(diana(100, 130));
+    ASSERT_TRUE(w->repte());
+    w->c.mnuExMUA->trigger();
+    EXPECT_FALSE(w->repte());
+    EXPECT_FALSE(w->finestraRepte()->isVisible());
+    EXPECT_FALSE(w->c.txtDades[0]->isReadOnly());
+    EXPECT_TRUE(w->c.lstTipusMov[0]->isEnabled());
+}
+
+} // namespace

@@ -89,7 +89,7 @@ FinestraRepte::FinestraRepte(QWidget *pare)
     capsa->addStretch(1);
     // Enter in the box checks the prediction.
     connect(txtResposta, &QLineEdit::returnPressed, cmdComprova, &QPushButton::click);
-    resize(440, 260);
+    resize(sizeHint());
 }
 
 void FinestraRepte::mostra(const Repte &r, const QString &diana)
@@ -107,10 +107,17 @@ void FinestraRepte::mostra(const Repte &r, const QString &diana)
     posaResultat({});
 }
 
+QSize FinestraRepte::sizeHint() const
+{
+    return { 460 * fontMetrics().averageCharWidth() / 7, FinestraAuxiliar::sizeHint().height() };
+}
+
 void FinestraRepte::posaResultat(const QString &text)
 {
     lblResultat->setText(text);
     lblResultat->setVisible(!text.isEmpty());
+    // As tall as what it shows.
+    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
 }
 
 void FinestraRepte::posaIntents(int n)

@@ -25,6 +25,7 @@ public:
     // The result of an attempt (empty while none has ended) and the number of attempts.
     void posaResultat(const QString &text);
     void posaIntents(int n);
+    QSize sizeHint() const override;
 
     QLabel *lblPregunta = nullptr;
     QLabel *lblResposta = nullptr; // "La teva predicció:"

@@ -10,6 +10,7 @@
 #include "analisi/taula.h"
 #include "plot/dibuix.h"
 #include "plot/eixos.h"
+#include "plot/lectures.h"
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
 #include "run/botons.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <cmath>
 
@@ -112,10 +114,13 @@ void FrmPrincipal::posaRepte(const Repte &r)
     for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
         a->setEnabled(true);
     tornaAProvarRepte();
-    // Beside the plot's top right corner, over the world rather than the panel.
-    if (!m_finestraRepte->isVisible() && isVisible())
-        m_finestraRepte->move(
-            mapToGlobal(QPoint(width() - m_finestraRepte->width() - 24, menuBar()->height() + 8)));
+    // At the top right of the screen the window is on, over the plot's empty upper right rather
+    // than the panel and readouts, whether or not the window is maximised yet.
+    if (!m_finestraRepte->isVisible()) {
+        const QRect pantalla = screen()->availableGeometry();
+        m_finestraRepte->move(pantalla.right() - m_finestraRepte->width() - 24,
+            pantalla.top() + menuBar()->sizeHint().height() + 40);
+    }
     m_finestraRepte->show();
     m_finestraRepte->raise();
     comprovaCanvis();
@@ -159,6 +164,10 @@ void FrmPrincipal::amagaRepte(bool amaga)
             treuPins();
         }
         menus.mnuANotables->setEnabled(!amaga);
+        // The readouts show the values of where the run stands, written while they were hidden.
+        if (!amaga && !model.registre.buit())
+            for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i)
+                escriuValors(ctx, i);
     }
     if (r.amaga[Repte::Traca]) {
         if (c.mnuVTraca->isChecked() != (amaga ? false : l.traca))

@@ -10,6 +10,7 @@
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
 #include "run/estats.h"
+#include "toolkit/numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,14 +149,17 @@ TEST_F(Reptes, APredictionIsTypedCheckedAndStopsExactlyAtTheMoment)
     EXPECT_NEAR(r[r.mida() - 2].t, 4.0, 1e-9);
     EXPECT_DOUBLE_EQ(w->model.sim.dt, 0.1);
     EXPECT_EQ(w->intentsRepte(), 1);
-    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 40,82 m"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 40,82 m")))
+        << resultat().toStdString();
     EXPECT_TRUE(resultat().contains(QStringLiteral("La teva predicció: 38,50 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("Diferència: 2,32 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("A prop:")));
     EXPECT_TRUE(f->cmdComprova->isEnabled());
 
-    // Everything hidden is back as the lesson had it.
+    // Everything hidden is back as the lesson had it, the readouts showing the moment's velocity.
     EXPECT_TRUE(c.txtValors[0]->isVisible());
+    EXPECT_EQ(c.txtValors[0]->text(), QStringLiteral("vx= 10,0 m/s"));
+    EXPECT_EQ(c.txtValors[1]->text(), QStringLiteral("vy= -20,0 m/s"));
     EXPECT_TRUE(c.mnuVTraca->isChecked() && c.mnuVTraca->isEnabled());
     EXPECT_TRUE(c.chkPosicio[0]->isChecked() && c.chkVelocitat[0]->isChecked());
     EXPECT_TRUE(w->menus.mnuAGrafiques->isEnabled() && w->menus.mnuFCsvCatala->isEnabled());
@@ -192,8 +196,8 @@ TEST_F(Reptes, WhatIsHiddenRefusesUntilTheAnswerIsGiven)
     EXPECT_FALSE(c.mnuVVelocitat->isEnabled());
     EXPECT_FALSE(w->menus.mnuANotables->isEnabled());
     for (QAction *a : { w->menus.mnuAGrafiques, w->menus.mnuATaula, w->menus.mnuFCsvCatala,
-             w->menus.mnuFCsvSimple, w->menus.mnuFImatge, w->menus.mnuFPdf,
-             w->menus.mnuFImprimeix, w->menus.mnuAEndavant, w->menus.mnuAEnrere })
+             w->menus.mnuFCsvSimple, w->menus.mnuFImatge, w->menus.mnuFPdf, w->menus.mnuFImprimeix,
+             w->menus.mnuAEndavant, w->menus.mnuAEnrere })
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     // The saved lesson is still the teacher's, with nothing hidden.
     const Leccio l = w->leccioActual();
@@ -211,9 +215,9 @@ TEST_F(Reptes, WhatIsHiddenRefusesUntilTheAnswerIsGiven)
     // The keys of the hidden parts do nothing, wherever the focus is.
     w->activateWindow();
     w->superficie->setFocus();
-    for (const QKeySequence &k : { QKeySequence(Qt::CTRL | Qt::Key_Right),
-             QKeySequence(Qt::CTRL | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_G),
-             QKeySequence(Qt::CTRL | Qt::Key_T) })
+    for (const QKeySequence &k :
+        { QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_Left),
+            QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_T) })
         QTest::keySequence(QApplication::focusWidget(), k);
     EXPECT_EQ(w->model.sim.t, t);
     EXPECT_FALSE(w->grafiques());
@@ -281,7 +285,8 @@ TEST_F(Reptes, ATargetIsHitOrMissedOnTheExactCrossing)
     EXPECT_EQ(c.txtDades[3]->text(), QStringLiteral("19,999"));
     QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
     ASSERT_TRUE(fins());
-    EXPECT_TRUE(resultat().startsWith(QStringLiteral("Fallada: l'objecte 1 arriba a terra a x = 40,81 m")))
+    EXPECT_TRUE(
+        resultat().startsWith(QStringLiteral("Fallada: l'objecte 1 arriba a terra a x = 40,81 m")))
         << resultat().toStdString();
     EXPECT_EQ(w->intentsRepte(), 1);
     // The target outlives whatever clears the plot.

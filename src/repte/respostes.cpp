@@ -128,6 +128,12 @@ std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
         break;
     }
     case Repte::Moment::Temps:
+        // A moment the run would take more than ten minutes to reach is not a question.
+        if (*r.valorMoment > horitzoRepte)
+            return QStringLiteral("El moment del repte és t = %1 s, i un repte mira com a molt "
+                                  "els primers %2 s.")
+                .arg(formata(*r.valorMoment, 2))
+                .arg(horitzoRepte);
         return *r.valorMoment;
     }
     if (!t)

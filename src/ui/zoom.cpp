@@ -4,6 +4,8 @@
 // kept in the user's configuration. A level is offered only where it fits the screen.
 #include "ui/frm_principal.h"
 
+#include "repte/finestra_repte.h"
+
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "plot/dibuix.h"
@@ -181,8 +183,8 @@ void FrmPrincipal::canviaZoom(int percent)
     if (m_about)
         aplicaZoom(m_about);
     superficie->actualitzaFont();
-    for (QWidget *f :
-        { static_cast<QWidget *>(m_grafiques), static_cast<QWidget *>(m_taula), m_ajuda })
+    for (QWidget *f : { static_cast<QWidget *>(m_grafiques), static_cast<QWidget *>(m_taula),
+             m_ajuda, static_cast<QWidget *>(m_finestraRepte) })
         if (auto *auxiliar = dynamic_cast<FinestraAuxiliar *>(f))
             auxiliar->segueixZoom();
     // The menu bar's new font changes the plot's size: that happens now, not after the picture

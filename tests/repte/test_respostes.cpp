@@ -85,6 +85,7 @@ TEST(Respostes, AMomentThatNeverComesIsRefusedSayingWhy)
     Leccio lluny = ambPrediccio(M::ArribaX, -10.0, Repte::Magnitud::T);
     Leccio lliure = ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X);
     lliure.objectes[0].tipus = Lliure;
+    Leccio tard = ambPrediccio(M::Temps, 600.5, Repte::Magnitud::X);
     Leccio text = ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X);
     text.objectes[0].parametres[2] = "vint";
     const std::pair<Leccio, const char *> casos[] = {
@@ -94,6 +95,7 @@ TEST(Respostes, AMomentThatNeverComesIsRefusedSayingWhy)
         { lluny, "no arriba mai a x = -10,00 m" },
         { lliure, "té moviment lliure" },
         { text, "no són nombres que el programa pugui llegir" },
+        { tard, "és t = 600,50 s, i un repte mira com a molt els primers 600 s" },
     };
     for (const auto &[l, motiu] : casos) {
         SCOPED_TRACE(motiu);
@@ -102,6 +104,7 @@ TEST(Respostes, AMomentThatNeverComesIsRefusedSayingWhy)
         EXPECT_TRUE(per->contains(QString::fromUtf8(motiu))) << per->toStdString();
     }
     EXPECT_FALSE(problemaRepte(ambPrediccio(M::TornaAltura, std::nullopt, Repte::Magnitud::X)));
+    EXPECT_FALSE(problemaRepte(ambPrediccio(M::Temps, 600, Repte::Magnitud::X)));
 }
 
 TEST(Respostes, AnAngularSpeedOverTheLimitIsReadAsARunReadsIt)

@@ -4,6 +4,7 @@
 // description that says what its tooltip says, the time and readouts read again after a pause
 // or a step, and the keys that move a free object over the plot.
 #include "finestra_prova.h"
+#include "repte/finestra_repte.h"
 
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
@@ -351,6 +352,18 @@ TEST_F(Accessibilitat, EveryControlThatTakesTheFocusHasANameAndItsHintAsDescript
     w->menus.mnuATaula->trigger();
     w->menus.mnuJAjuda->trigger();
     ASSERT_TRUE(w->grafiques() && w->taula() && w->ajuda());
+    // A challenge's window, with the controls of both kinds shown in turn.
+    Repte r;
+    r.pregunta = QStringLiteral("Quina x?");
+    w->posaRepte(r);
+    ASSERT_TRUE(w->finestraRepte());
+    EXPECT_TRUE(recorre(QAccessible::queryAccessibleInterface(w->finestraRepte()))
+                    .count(w->finestraRepte()->txtResposta));
+    r.tipus = Repte::Tipus::Diana;
+    r.caixesLliures[0][2] = true;
+    w->posaRepte(r);
+    EXPECT_TRUE(recorre(QAccessible::queryAccessibleInterface(w->finestraRepte()))
+                    .count(w->finestraRepte()->cmdLlanca));
     struct Finestra
     {
         QWidget *finestra;

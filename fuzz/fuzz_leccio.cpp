@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dades, std::size_t mid
         if (!m || !(*m == *l))
             std::abort();
         (void)problemaRepte(*l);
+        if (l->repte && l->repte->tipus == Repte::Tipus::Diana)
+            (void)llanca(*l);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -23,16 +24,35 @@
 
 namespace {
 
-const char16_t *const textsAmaga[Repte::nAmagables] = { u"les lectures (i la sonda i els punts "
-                                                        u"notables)",
-    u"la traça", u"els vectors", u"les gràfiques i la taula", u"l'exportació de dades",
-    u"els passos endavant i enrere" };
+const char16_t *const textsAmaga[Repte::nAmagables] = {
+    (u"les lectures (i la sonda i els punts notables)"),
+    u"la traça",
+    u"els vectors",
+    u"les gràfiques i la taula",
+    u"l'exportació de dades",
+    u"els passos endavant i enrere",
+};
 
 QLineEdit *caixa(QWidget *pare, const QString &nom, const QString &consell)
 {
     auto *e = new QLineEdit(pare);
     e->setAccessibleName(nom);
     posaConsell(e, consell);
+    return e;
+}
+
+// A number as a box shows it to be read back the same: the shortest exact form, with a decimal
+// comma.
+QString text(double v)
+{
+    return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+}
+
+// A label whose access key goes to `camp`, for a row whose field is a group of controls.
+QLabel *etiqueta(const QString &text, QWidget *camp)
+{
+    auto *e = new QLabel(text, camp->parentWidget());
+    e->setBuddy(camp);
     return e;
 }
 
@@ -90,7 +110,7 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     auto *moment = new QHBoxLayout;
     moment->addWidget(cmbMoment, 1);
     moment->addWidget(txtValorMoment);
-    fp->addRow(QStringLiteral("&Moment:"), moment);
+    fp->addRow(etiqueta(QStringLiteral("&Moment:"), cmbMoment), moment);
     cmbMagnitud = new QComboBox(prediccio);
     cmbMagnitud->addItems({ QStringLiteral("la posició x (m)"), QStringLiteral("l'altura y (m)"),
         QStringLiteral("el temps t (s)"), QStringLiteral("la rapidesa |v| (m/s)"),
@@ -109,7 +129,7 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     auto *tolerancia = new QHBoxLayout;
     tolerancia->addWidget(txtTolerancia);
     tolerancia->addWidget(cmbUnitatTolerancia, 1);
-    fp->addRow(QStringLiteral("To&lerància:"), tolerancia);
+    fp->addRow(etiqueta(QStringLiteral("To&lerància:"), txtTolerancia), tolerancia);
     pagines->addWidget(prediccio);
 
     auto *diana = new QWidget;
@@ -128,7 +148,7 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         terra->addWidget(new QLabel(nomsTerra[k], diana));
         terra->addWidget(txtTerra[k]);
     }
-    fd->addRow(QStringLiteral("Tram:"), terra);
+    fd->addRow(etiqueta(QStringLiteral("Tr&am:"), txtTerra[0]), terra);
     auto *disc = new QHBoxLayout;
     const QString nomsDisc[3]
         = { QStringLiteral("x (m)"), QStringLiteral("y (m)"), QStringLiteral("radi (m)") };
@@ -139,7 +159,7 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         disc->addWidget(txtDisc[k]);
     }
     txtDisc[2]->setText(QStringLiteral("2"));
-    fd->addRow(QStringLiteral("Disc:"), disc);
+    fd->addRow(etiqueta(QStringLiteral("Di&sc:"), txtDisc[0]), disc);
     auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), diana);
     auto *gl = new QGridLayout(lliures);
     for (int i = 0; i < 2; ++i) {
@@ -186,15 +206,14 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         cmbObjecte->setCurrentIndex(std::min(r->objecte - 1, cmbObjecte->count() - 1));
         cmbMoment->setCurrentIndex(static_cast<int>(r->moment));
         if (r->valorMoment)
-            txtValorMoment->setText(formata(*r->valorMoment, 2));
+            txtValorMoment->setText(text(*r->valorMoment));
         cmbMagnitud->setCurrentIndex(static_cast<int>(r->magnitud));
-        txtTolerancia->setText(QString::number(r->tolerancia).replace(u'.', u','));
+        txtTolerancia->setText(text(r->tolerancia));
         cmbUnitatTolerancia->setCurrentIndex(r->percent ? 1 : 0);
         cmbDiana->setCurrentIndex(static_cast<int>(r->diana));
         const double xs[5] = { r->x1, r->x2, r->xDisc, r->yDisc, r->radi };
         for (int k = 0; k < 5; ++k)
-            (k < 2 ? txtTerra[k] : txtDisc[k - 2])
-                ->setText(QString::number(xs[k]).replace(u'.', u','));
+            (k < 2 ? txtTerra[k] : txtDisc[k - 2])->setText(text(xs[k]));
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 6; ++k)
                 chkLliures[i][k]->setChecked(r->caixesLliures[i][k]);
@@ -209,6 +228,12 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
 void DialegRepte::actualitza()
 {
     pagines->setCurrentIndex(cmbTipus->currentIndex());
+    // The dialog as tall as the page shown, not as the tallest.
+    for (int k = 0; k < pagines->count(); ++k)
+        pagines->widget(k)->setSizePolicy(QSizePolicy::Preferred,
+            k == pagines->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    pagines->adjustSize();
+    adjustSize();
     txtValorMoment->setEnabled(
         cmbMoment->currentIndex() != static_cast<int>(Repte::Moment::AlturaMaxima));
     const bool terra = cmbDiana->currentIndex() == 0;
@@ -272,6 +297,9 @@ std::variant<Repte, QString> DialegRepte::repte() const
         if (error.isEmpty() && cap)
             error = QStringLiteral("Marqueu alguna caixa que l'alumne pugui canviar.");
     }
+    if (error.isEmpty() && m_leccio.tempsInvertit)
+        error = QStringLiteral("Un repte necessita el temps endavant: desmarqueu «Temps "
+                               "Invertit» al menú Opcions abans de crear-lo.");
     if (!error.isEmpty())
         return error;
     Leccio l = m_leccio;

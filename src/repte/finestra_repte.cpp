@@ -167,8 +167,13 @@ void CapaDiana::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QColor color = colorDiana();
     if (m_repte->diana == Repte::Diana::Terra) {
-        p.setPen(QPen(color, 5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(m_pla->aPixel(m_repte->x1, 0), m_pla->aPixel(m_repte->x2, 0));
+        // A thick band on the ground, with a post at each end so that a short stretch shows.
+        const QPointF a = m_pla->aPixel(m_repte->x1, 0), b = m_pla->aPixel(m_repte->x2, 0);
+        p.setPen(QPen(color, 7, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
+        for (const QPointF &e : { a, b })
+            p.drawLine(e + QPointF(0, -12), e + QPointF(0, 12));
         return;
     }
     const QPointF centre = m_pla->aPixel(m_repte->xDisc, m_repte->yDisc);

@@ -191,7 +191,26 @@ std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
         return *per;
     RespostaRepte resposta;
     resposta.t = std::get<double>(t);
-    resposta.valor = valorDe(r, resposta.t, f(resposta.t), &altre);
+    // The quantity that defines the moment holds its exact value there, not the value a
+    // billionth of a second before: a landing is at y = 0, the highest point has vy = 0.
+    EstatObjecte e = f(resposta.t);
+    switch (r.moment) {
+    case Repte::Moment::TornaAltura:
+        e.y = r.valorMoment.value_or(f(0).y);
+        break;
+    case Repte::Moment::AlturaMaxima:
+        e.vy = 0;
+        break;
+    case Repte::Moment::ArribaX:
+        e.x = *r.valorMoment;
+        break;
+    case Repte::Moment::ArribaY:
+        e.y = *r.valorMoment;
+        break;
+    case Repte::Moment::Temps:
+        break;
+    }
+    resposta.valor = valorDe(r, resposta.t, e, &altre);
     if (!std::isfinite(resposta.valor))
         return QStringLiteral("El valor que demana el repte no es pot calcular: surt dels nombres "
                               "que el programa representa.");
@@ -244,6 +263,7 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy < 0;
     };
     ll.distancia = std::numeric_limits<double>::infinity();
+    std::optional<double> tMesProper; // the nearest approach between steps, when there is one
     const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
     double a = 0;
     if (distancia(0) <= r.radi) {
@@ -275,6 +295,8 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
                     dre = mig;
             }
             const double d = distancia(esq);
+            if (d - r.radi < ll.distancia)
+                tMesProper = esq;
             ll.distancia = std::min(ll.distancia, d - r.radi);
             if (d <= r.radi)
                 dins = esq;
@@ -288,9 +310,11 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         ll.distancia = std::min(ll.distancia, distancia(b) - r.radi);
         a = b;
     }
-    ll.tFi = terra;
-    if (terra)
-        ll.estat = f(*terra);
+    // A miss ends on the ground; a path that never comes down (a circle, an oscillation)
+    // ends at its nearest approach; else when the run ends.
+    ll.tFi = terra ? terra : tMesProper;
+    if (ll.tFi)
+        ll.estat = f(*ll.tFi);
     return ll;
 }
 
@@ -302,6 +326,12 @@ std::optional<QString> problemaRepte(const Leccio &l)
         const auto r = respostaExacta(l);
         if (const QString *per = std::get_if<QString>(&r))
             return *per;
+        // A percentage of nothing admits no difference at all.
+        if (l.repte->percent
+            && compara(*l.repte, std::get<RespostaRepte>(r).valor, 0).tolerancia < 1e-9)
+            return QStringLiteral("El valor exacte és 0 (o gairebé): una tolerància en % no "
+                                  "admetria cap diferència. Doneu-la en %1.")
+                .arg(unitatMagnitud(l.repte->magnitud));
         return std::nullopt;
     }
     const auto ll = lleiLeccio(l, l.repte->objecte);

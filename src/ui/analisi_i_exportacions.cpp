@@ -83,6 +83,15 @@ void FrmPrincipal::mnuAEndavant_Click()
         ticIntent();
         return;
     }
+    // A step that ends the run (an object out of the plot) ends the attempt before its moment.
+    if (m_intentEnCurs && passaEndavant(ctx)) {
+        if (model.estat == EstatExecucio::Aturat
+            || model.estat == EstatExecucio::AturatPerComprovacio)
+            acabaIntent(false);
+        else
+            enPausa();
+        return;
+    }
     if (passaEndavant(ctx))
         enPausa();
 }

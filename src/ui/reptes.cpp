@@ -52,8 +52,11 @@ void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
     // Every letter of "Reptes" is an access key of the window already: Alt+K opens it.
     menus.mnuReptes = barra->addMenu(QStringLiteral("Reptes"));
     auto *obre = new QShortcut(QKeySequence(QStringLiteral("Alt+K")), this);
-    connect(obre, &QShortcut::activated, this,
-        [barra, this] { barra->setActiveAction(menus.mnuReptes->menuAction()); });
+    connect(obre, &QShortcut::activated, this, [barra, this] {
+        // As an access key opens a menu: open, its first item ready for the keys.
+        barra->setActiveAction(menus.mnuReptes->menuAction());
+        menus.mnuReptes->setActiveAction(menus.mnuRCrea);
+    });
     menus.mnuRCrea = menus.mnuReptes->addAction(QStringLiteral("&Crea un repte..."));
     connect(menus.mnuRCrea, &QAction::triggered, this, &FrmPrincipal::mnuRCrea_Click);
     menus.mnuRMostra = menus.mnuReptes->addAction(QStringLiteral("&Mostra el repte"));
@@ -252,6 +255,13 @@ void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
         posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_tFiIntent = tFi;
     m_intentEnCurs = true;
+    m_repteResolt = false;
+    ++m_intents;
+    m_finestraRepte->posaIntents(m_intents);
+    // The path was judged on the boxes as they are: none changes until the attempt ends.
+    for (QLineEdit *e : c.txtDades)
+        if (e)
+            e->setReadOnly(true);
     m_finestraRepte->posaResultat({});
     m_finestraRepte->cmdComprova->setEnabled(false);
     m_finestraRepte->cmdLlanca->setEnabled(false);
@@ -319,7 +329,7 @@ void FrmPrincipal::acabaIntent(bool moment)
 {
     m_intentEnCurs = false;
     m_repteResolt = true;
-    ++m_intents;
+    bloquejaRepte(true);
     const Repte &r = *m_repte;
     QString text;
     if (r.tipus == Repte::Tipus::Prediccio) {
@@ -329,7 +339,8 @@ void FrmPrincipal::acabaIntent(bool moment)
         const QString tol = ambUnitat(cmp.tolerancia, d, u);
         if (!moment)
             text = QStringLiteral("El moviment s'ha acabat abans del moment de la pregunta (t = "
-                                  "%1 s).\n")
+                                  "%1 s): un objecte ha sortit de la gràfica, o el programa l'ha "
+                                  "aturat.\n")
                        .arg(formata(m_resposta.t, 3));
         text += QStringLiteral("Valor exacte: %1 (a t = %2 s)\nLa teva predicció: %3\n"
                                "Diferència: %4\n")
@@ -367,16 +378,16 @@ void FrmPrincipal::acabaIntent(bool moment)
         else
             text = QStringLiteral("Fallada: l'objecte %1 no arriba a la diana.").arg(r.objecte);
         if (!moment && ll.tFi)
-            text += QStringLiteral("\nEl moviment s'ha acabat abans (l'objecte ha sortit de la "
-                                   "gràfica).");
+            text += QStringLiteral("\nEl moviment s'ha acabat abans (un objecte ha sortit de la "
+                                   "gràfica, o el programa l'ha aturat).");
     }
     amagaRepte(false);
     DibuixaEscena(ctx);
     m_finestraRepte->posaResultat(text);
-    m_finestraRepte->posaIntents(m_intents);
-    m_finestraRepte->cmdComprova->setEnabled(true);
+    // A prediction is made before the answer is seen: the next one after "Torna-ho a provar".
+    // A target can be aimed at again at once.
+    m_finestraRepte->cmdComprova->setEnabled(false);
     m_finestraRepte->cmdLlanca->setEnabled(true);
-    m_finestraRepte->txtResposta->setReadOnly(false);
     m_finestraRepte->show();
     m_finestraRepte->raise();
     enPausa();
@@ -387,9 +398,12 @@ void FrmPrincipal::deixaIntent()
     if (!m_intentEnCurs)
         return;
     m_intentEnCurs = false;
+    bloquejaRepte(true);
     m_finestraRepte->cmdComprova->setEnabled(true);
     m_finestraRepte->cmdLlanca->setEnabled(true);
     m_finestraRepte->txtResposta->setReadOnly(false);
+    m_finestraRepte->posaResultat(
+        QStringLiteral("Intent aturat amb «Para»: no té resultat, però compta com a intent."));
 }
 
 bool FrmPrincipal::repteSenseComencar()

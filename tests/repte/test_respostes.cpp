@@ -74,6 +74,32 @@ TEST(Respostes, EachQuantityAgreesWithTheFormulas)
     }
 }
 
+TEST(Respostes, TheQuantityThatDefinesTheMomentIsExact)
+{
+    using M = Repte::Moment;
+    using Q = Repte::Magnitud;
+    // Found a billionth of a second early, the landing's y and the apex's direction would be a
+    // few 1e-8 off: they are the moment's own values.
+    const auto valor = [](const Leccio &l) {
+        return std::get<RespostaRepte>(respostaExacta(l)).valor;
+    };
+    EXPECT_EQ(valor(ambPrediccio(M::TornaAltura, std::nullopt, Q::Y)), 0);
+    EXPECT_EQ(valor(ambPrediccio(M::TornaAltura, 20.0, Q::Y)), 20);
+    EXPECT_EQ(valor(ambPrediccio(M::AlturaMaxima, std::nullopt, Q::Direccio)), 0);
+    EXPECT_EQ(valor(ambPrediccio(M::ArribaX, 50.0, Q::X)), 50);
+    EXPECT_EQ(valor(ambPrediccio(M::ArribaY, 20.0, Q::Y)), 20);
+    // Reached from above: moving left, x = -50 m at 2,5 s.
+    Leccio esquerra = ambPrediccio(M::ArribaX, -50.0, Q::T);
+    esquerra.objectes[0].parametres[2] = "-20";
+    EXPECT_NEAR(valor(esquerra), 2.5, 2e-9);
+    // A percentage of an exact 0 admits no difference: refused, saying to give it in the unit.
+    Leccio percent = ambPrediccio(M::AlturaMaxima, std::nullopt, Q::Direccio);
+    percent.repte->percent = true;
+    const std::optional<QString> per = problemaRepte(percent);
+    ASSERT_TRUE(per);
+    EXPECT_TRUE(per->contains(QStringLiteral("Doneu-la en °"))) << per->toStdString();
+}
+
 TEST(Respostes, AMomentThatNeverComesIsRefusedSayingWhy)
 {
     using M = Repte::Moment;
@@ -219,6 +245,28 @@ TEST(Respostes, TheTargetIsJudgedOnTheExactCrossingNotTheTicks)
             EXPECT_NEAR(*ll.tFi, 60 / g, 2e-9); // the miss ends on the ground
         }
     }
+}
+
+TEST(Respostes, ADiscMissedByACircleEndsAtTheNearestApproach)
+{
+    // A circle of radius 10 m about (0, 50) from angle 0 at 1 rad/s never comes down to the
+    // ground; a disc of radius 2 m at (0, 65) is missed by 3 m at the top, at t = π/2.
+    Leccio l;
+    l.objectes[0] = { MCU, { "0", "50", "10", "1", "0", "" } };
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.diana = Repte::Diana::Disc;
+    r.xDisc = 0;
+    r.yDisc = 65;
+    r.radi = 2;
+    l.repte = r;
+    const auto resultat = llanca(l);
+    ASSERT_TRUE(std::holds_alternative<Llancament>(resultat));
+    const Llancament &ll = std::get<Llancament>(resultat);
+    EXPECT_FALSE(ll.encert);
+    ASSERT_TRUE(ll.tFi);
+    EXPECT_NEAR(*ll.tFi, std::acos(-1.0) / 2, 2e-8);
+    EXPECT_NEAR(ll.distancia, 3, 1e-9);
 }
 
 } // namespace

@@ -233,6 +233,11 @@ protected:
         for (float v : { s.xMin, s.xMax, s.yMin, s.yMax, s.xEix })
             if (!std::isfinite(v))
                 return QStringLiteral("a world edge is not finite");
+        // With no challenge, no box is locked.
+        if (!w->repte())
+            for (QLineEdit *e : w->c.txtDades)
+                if (e && e->isReadOnly())
+                    return QStringLiteral("a box stays read-only with no challenge");
         // An attempt runs only on a challenge, and hides what it hides.
         if (w->intentEnCurs() && !w->repte())
             return QStringLiteral("an attempt without a challenge");

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -154,7 +155,8 @@ TEST_F(Reptes, APredictionIsTypedCheckedAndStopsExactlyAtTheMoment)
     EXPECT_TRUE(resultat().contains(QStringLiteral("La teva predicció: 38,50 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("Diferència: 2,32 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("A prop:")));
-    EXPECT_TRUE(f->cmdComprova->isEnabled());
+    // Having seen the answer, the next prediction comes after "Torna-ho a provar".
+    EXPECT_FALSE(f->cmdComprova->isEnabled());
 
     // Everything hidden is back as the lesson had it, the readouts showing the moment's velocity.
     EXPECT_TRUE(c.txtValors[0]->isVisible());
@@ -254,6 +256,55 @@ TEST_F(Reptes, AStepThatWouldPassTheMomentEndsTheAttemptThere)
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Right));
     EXPECT_FALSE(w->intentEnCurs());
     EXPECT_NEAR(w->model.sim.t, tVol, 2e-9);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
+}
+
+TEST_F(Reptes, ParaStopsAnAttemptAndNoBoxChangesInFlight)
+{
+    mostra();
+    const Controls &c = w->c;
+    w->aplicaLeccio(diana(40.6, 40.9));
+    EXPECT_FALSE(c.txtDades[3]->isReadOnly());
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    for (int n = 0; n < 10; ++n)
+        tic();
+    // The launch was judged on the boxes as they were: in flight, none takes a key.
+    escriu(c.txtDades[3], QStringLiteral("5"));
+    EXPECT_EQ(c.txtDades[3]->text(), QStringLiteral("20"));
+    QTest::mouseClick(c.cmdPara, Qt::LeftButton);
+    EXPECT_FALSE(w->intentEnCurs());
+    EXPECT_EQ(w->model.estat, EstatExecucio::Aturat);
+    EXPECT_EQ(w->intentsRepte(), 1);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("no té resultat")));
+    EXPECT_FALSE(c.txtDades[3]->isReadOnly());
+    EXPECT_TRUE(c.txtDades[2]->isReadOnly());
+    EXPECT_TRUE(w->finestraRepte()->cmdLlanca->isEnabled());
+}
+
+TEST_F(Reptes, AStepOffThePlotEndsTheAttemptWithItsResult)
+{
+    mostra();
+    // At 30 m/s to the right, object 1 leaves the plot long before t = 20 s.
+    Leccio l;
+    l.objectes[0] = { MRU, { "0", "10", "30", "0", "", "" } };
+    Repte r;
+    r.moment = Repte::Moment::Temps;
+    r.valorMoment = 20;
+    r.magnitud = Repte::Magnitud::X;
+    l.repte = r;
+    w->aplicaLeccio(l);
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("600"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    tic();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    w->activateWindow();
+    w->superficie->setFocus();
+    for (int n = 0; n < 100 && w->intentEnCurs(); ++n)
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Right));
+    EXPECT_FALSE(w->intentEnCurs());
+    EXPECT_EQ(w->model.estat, EstatExecucio::Aturat);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("abans del moment")));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 600,00 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
 }
 
@@ -359,6 +410,47 @@ TEST_F(Reptes, ATeacherMakesOneInTheDialogSavesItAndAStudentOpensIt)
     EXPECT_TRUE(alumne.finestraRepte()->lblResultat->text().contains(QStringLiteral("Molt bé!")));
 }
 
+TEST_F(Reptes, TheDialogMakesATargetFromItsFields)
+{
+    Leccio l = tir();
+    l.dosObjectes = true;
+    l.objectes[1] = { MVHS, { "0", "0", "5", "5", "1", "0" } };
+    DialegRepte d(l);
+    d.cmbTipus->setCurrentIndex(1);
+    EXPECT_EQ(d.pagines->currentIndex(), 1);
+    d.txtPregunta->setPlainText(QStringLiteral("Encerta el disc"));
+    d.cmbDiana->setCurrentIndex(1);
+    EXPECT_FALSE(d.txtTerra[0]->isEnabled());
+    d.txtDisc[0]->setText(QStringLiteral("30"));
+    d.txtDisc[1]->setText(QStringLiteral("12,5"));
+    // Without a free box there is nothing for the student to do.
+    auto r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("alguna caixa")));
+    // Object 1's Vxo and Vyo; object 2's boxes that its type reads, and no other.
+    EXPECT_TRUE(d.chkLliures[1][5]->isEnabled());
+    EXPECT_EQ(d.chkLliures[0][2]->text(), QStringLiteral("Vxo"));
+    d.chkLliures[0][2]->setChecked(true);
+    d.chkLliures[0][3]->setChecked(true);
+    d.chkAmaga[Repte::Traca]->setChecked(true);
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<Repte>(r)) << std::get<QString>(r).toStdString();
+    const Repte &repte = std::get<Repte>(r);
+    EXPECT_EQ(repte.tipus, Repte::Tipus::Diana);
+    EXPECT_EQ(repte.diana, Repte::Diana::Disc);
+    EXPECT_EQ(repte.xDisc, 30);
+    EXPECT_EQ(repte.yDisc, 12.5);
+    EXPECT_EQ(repte.radi, 2);
+    EXPECT_TRUE(repte.caixesLliures[0][2] && repte.caixesLliures[0][3]);
+    EXPECT_FALSE(repte.caixesLliures[1][5]);
+    EXPECT_TRUE(repte.amaga[Repte::Traca] && !repte.amaga[Repte::Lectures]);
+    // A disc of radius 0 is refused with the reason.
+    d.txtDisc[2]->setText(QStringLiteral("0"));
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("radi")));
+}
+
 TEST_F(Reptes, AChallengeThatCannotBePlayedIsRefusedOnOpeningAndChangesNothing)
 {
     mostra();
@@ -382,21 +474,18 @@ TEST_F(Reptes, AChallengeThatCannotBePlayedIsRefusedOnOpeningAndChangesNothing)
 TEST_F(Reptes, TheExampleChallengesOpenAndPlay)
 {
     mostra();
-    // A laptop's wide window: the plot reaches x = 190 m, past the landing at 121 m (a 4:3
-    // window ends at 120 m, and there the run ends before the moment, saying so).
-    w->setGeometry(QRect(0, 30, 1366, 738));
-    QCoreApplication::processEvents();
     const QString carpeta = QStringLiteral(VELOTRAX_LLICONS);
     ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-on-tocara-terra.vtx")));
     ASSERT_TRUE(w->repte());
-    // Object 1 leaves 80 m at 30 m/s: it lands at x = 30 * sqrt(2 * 80 / 9,8) m.
-    const double x = 30 * std::sqrt(160 / g);
-    w->finestraRepte()->txtResposta->setText(QStringLiteral("118"));
+    // Object 1 leaves 80 m at 25 m/s: it lands at x = 25 * sqrt(2 * 80 / 9,8) m, inside the
+    // plot of a 4:3 window, which ends at x = 120 m.
+    const double x = 25 * std::sqrt(160 / g);
+    w->finestraRepte()->txtResposta->setText(QStringLiteral("98"));
     QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
     ASSERT_TRUE(fins());
     EXPECT_NEAR(w->model.actual[1].x, x, 1e-7);
     EXPECT_FALSE(resultat().contains(QStringLiteral("abans"))) << resultat().toStdString();
-    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 121,22 m")));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte: 101,02 m")));
     EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!")));
 
     ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-diana.vtx")));
@@ -420,10 +509,17 @@ TEST_F(Reptes, AltKOpensTheMenuAndAnExampleEndsTheChallenge)
     QTest::keyClick(w->menuBar(), Qt::Key_Escape);
     QTest::keyClick(w->menus.mnuReptes, Qt::Key_Escape);
 
-    w->aplicaLeccio(diana(100, 130));
+    w->aplicaLeccio(prediccio(tot));
     ASSERT_TRUE(w->repte());
+    EXPECT_FALSE(w->c.mnuVTraca->isEnabled());
     w->c.mnuExMUA->trigger();
     EXPECT_FALSE(w->repte());
+    // Nothing stays hidden or locked.
+    for (QAction *a :
+        { w->c.mnuVTraca, w->c.mnuVVelocitat, w->menus.mnuAGrafiques, w->menus.mnuFCsvCatala,
+            w->menus.mnuAEndavant, w->menus.mnuANotables, w->c.mnuO2Objectes, w->c.mnuOTInvertit })
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(w->c.chkPosicio[0]->isEnabled());
     EXPECT_FALSE(w->finestraRepte()->isVisible());
     EXPECT_FALSE(w->c.txtDades[0]->isReadOnly());
     EXPECT_TRUE(w->c.lstTipusMov[0]->isEnabled());

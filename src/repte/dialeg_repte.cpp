@@ -251,9 +251,6 @@ std::variant<Repte, QString> DialegRepte::repte() const
     r.pregunta = txtPregunta->toPlainText();
     if (r.pregunta.trimmed().isEmpty())
         return QStringLiteral("Escriviu la pregunta que veurà l'alumne.");
-    if (r.pregunta.toUcs4().size() > textMaximLeccio)
-        return QStringLiteral("La pregunta pot tenir %1 caràcters com a molt.")
-            .arg(textMaximLeccio);
     r.objecte = cmbObjecte->currentIndex() + 1;
     for (int k = 0; k < Repte::nAmagables; ++k)
         r.amaga[k] = chkAmaga[k]->isChecked();
@@ -266,10 +263,6 @@ std::variant<Repte, QString> DialegRepte::repte() const
         r.magnitud = static_cast<Repte::Magnitud>(cmbMagnitud->currentIndex());
         r.tolerancia = llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);
         r.percent = cmbUnitatTolerancia->currentIndex() == 1;
-        if (error.isEmpty() && !(r.tolerancia > 0))
-            error = QStringLiteral("La tolerància ha de ser més gran que 0.");
-        if (error.isEmpty() && r.moment == Repte::Moment::Temps && !(*r.valorMoment > 0))
-            error = QStringLiteral("El temps del moment ha de ser més gran que 0 s.");
         if (error.isEmpty() && r.magnitud == Repte::Magnitud::Distancia && !m_leccio.dosObjectes)
             error = QStringLiteral("La distància entre els objectes demana dos objectes: trieu "
                                    "«2 Objectes» a Opcions abans de crear el repte.");
@@ -278,24 +271,15 @@ std::variant<Repte, QString> DialegRepte::repte() const
         if (r.diana == Repte::Diana::Terra) {
             r.x1 = llegeix(txtTerra[0], QStringLiteral("x1"), error).value_or(0);
             r.x2 = llegeix(txtTerra[1], QStringLiteral("x2"), error).value_or(0);
-            if (error.isEmpty() && !(r.x1 < r.x2))
-                error = QStringLiteral("El tram de terra ha d'anar d'una x1 a una x2 més gran.");
         } else {
             r.xDisc = llegeix(txtDisc[0], QStringLiteral("x"), error).value_or(0);
             r.yDisc = llegeix(txtDisc[1], QStringLiteral("y"), error).value_or(0);
             r.radi = llegeix(txtDisc[2], QStringLiteral("radi"), error).value_or(0);
-            if (error.isEmpty() && !(r.radi > 0))
-                error = QStringLiteral("El radi del disc ha de ser més gran que 0 m.");
         }
-        bool cap = true;
         for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < 6; ++k)
                 r.caixesLliures[i][k]
                     = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
-                cap = cap && !r.caixesLliures[i][k];
-            }
-        if (error.isEmpty() && cap)
-            error = QStringLiteral("Marqueu alguna caixa que l'alumne pugui canviar.");
     }
     if (error.isEmpty() && m_leccio.tempsInvertit)
         error = QStringLiteral("Un repte necessita el temps endavant: desmarqueu «Temps "
@@ -304,7 +288,8 @@ std::variant<Repte, QString> DialegRepte::repte() const
         return error;
     Leccio l = m_leccio;
     l.repte = r;
-    // The file's reader refuses what it refuses, with its reason.
+    // The file's reader refuses what it refuses (a tolerance or a radius that is not positive, a
+    // stretch backwards, a target with no free box...), with its reason.
     const auto llegida = llegeixLeccio(escriuLeccio(l));
     if (const QString *per = std::get_if<QString>(&llegida))
         return per->mid(per->indexOf(u':') + 2);
@@ -322,5 +307,6 @@ void DialegRepte::acaba(int resultat)
         missatge(QStringLiteral("El repte no es pot fer així.") + salt + salt + motiu);
         return;
     }
+    m_fet = std::get<Repte>(r);
     done(resultat);
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <variant>
 
 class QCheckBox;
@@ -28,6 +29,8 @@ public:
     // The challenge as the fields give it, or what is wrong with it, in Catalan; checked on the
     // lesson (its event must happen, its path must be known).
     std::variant<Repte, QString> repte() const;
+    // The challenge the dialog was accepted with; none before.
+    const std::optional<Repte> &fet() const { return m_fet; }
 
     QComboBox *cmbTipus = nullptr;
     QPlainTextEdit *txtPregunta = nullptr;
@@ -55,4 +58,5 @@ private:
     void actualitza();
 
     Leccio m_leccio;
+    std::optional<Repte> m_fet;
 };

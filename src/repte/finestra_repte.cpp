@@ -120,6 +120,13 @@ void FinestraRepte::posaResultat(const QString &text)
     resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
 }
 
+void FinestraRepte::permet(bool comprova, bool llanca)
+{
+    cmdComprova->setEnabled(comprova);
+    txtResposta->setReadOnly(!comprova);
+    cmdLlanca->setEnabled(llanca);
+}
+
 void FinestraRepte::posaIntents(int n)
 {
     lblIntents->setText(QStringLiteral("Intents: %1").arg(n));

@@ -25,6 +25,8 @@ public:
     // The result of an attempt (empty while none has ended) and the number of attempts.
     void posaResultat(const QString &text);
     void posaIntents(int n);
+    // What the student may do now: type and check a prediction, launch at the target.
+    void permet(bool comprova, bool llanca);
     QSize sizeHint() const override;
 
     QLabel *lblPregunta = nullptr;

@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #include "repte/respostes.h"
 
+#include "run/calcul.h"
 #include "run/lector.h"
 #include "toolkit/numeros.h"
 
@@ -36,6 +37,18 @@ private:
 // of a search step and `arribat` at its end, refined by bisection to the last time `costat`
 // holds (the two ends of the last interval within precisioRepte).
 using Prova = std::function<bool(double t)>;
+
+// The last time in [esq, dre] at which `costat` holds, to within precisioRepte, given that it
+// holds at esq and not at dre.
+double bisecta(const Prova &costat, double esq, double dre)
+{
+    for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
+        const double mig = esq + (dre - esq) / 2;
+        (costat(mig) ? esq : dre) = mig;
+    }
+    return esq;
+}
+
 std::optional<double> primerCanvi(const Prova &costat, const Prova &arribat, double fins)
 {
     const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
@@ -43,17 +56,8 @@ std::optional<double> primerCanvi(const Prova &costat, const Prova &arribat, dou
     bool ca = costat(a);
     for (long long k = 1; k <= passos; ++k) {
         const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
-        if (ca && arribat(b)) {
-            double esq = a, dre = b;
-            for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
-                const double mig = esq + (dre - esq) / 2;
-                if (costat(mig))
-                    esq = mig;
-                else
-                    dre = mig;
-            }
-            return esq;
-        }
+        if (ca && arribat(b))
+            return bisecta(costat, a, b);
         a = b;
         ca = costat(a);
     }
@@ -160,16 +164,7 @@ std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i)
                               "llegir, i sense elles el camí no es pot saber.")
             .arg(i);
     }
-    return LleiFixa([tipus, lector](double t) {
-        EstatObjecte e;
-        try {
-            aplicaLlei(tipus, t, e, e, 0, 0, *lector);
-        } catch (const ErrorCalcul &) {
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            e.x = e.y = e.vx = e.vy = nan;
-        }
-        return e;
-    });
+    return lleiDeLector(tipus, lector);
 }
 
 std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
@@ -258,7 +253,7 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         const EstatObjecte e = f(s);
         return std::hypot(e.x - r.xDisc, e.y - r.yDisc);
     };
-    auto apropa = [&](double s) {
+    const Prova apropa = [&](double s) {
         const EstatObjecte e = f(s);
         return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy < 0;
     };
@@ -272,28 +267,14 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         ll.estat = f(0);
         return ll;
     }
-    auto entra = [&](double esq, double dre) {
-        for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
-            const double mig = esq + (dre - esq) / 2;
-            if (distancia(mig) > r.radi)
-                esq = mig;
-            else
-                dre = mig;
-        }
-        return esq;
+    const Prova fora = [&](double s) {
+        return distancia(s) > r.radi;
     };
     for (long long k = 1; k <= passos; ++k) {
         const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
         double dins = distancia(b) <= r.radi ? b : -1;
         if (dins < 0 && apropa(a) && !apropa(b)) {
-            double esq = a, dre = b;
-            for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
-                const double mig = esq + (dre - esq) / 2;
-                if (apropa(mig))
-                    esq = mig;
-                else
-                    dre = mig;
-            }
+            const double esq = bisecta(apropa, a, b);
             const double d = distancia(esq);
             if (d - r.radi < ll.distancia)
                 tMesProper = esq;
@@ -303,7 +284,7 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         }
         if (dins >= 0) {
             ll.encert = true;
-            ll.tFi = entra(a, dins);
+            ll.tFi = bisecta(fora, a, dins);
             ll.estat = f(*ll.tFi);
             return ll;
         }

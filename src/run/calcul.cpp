@@ -126,8 +126,12 @@ LleiFixa lleiDeCaixes(const Context &ctx, int i)
     if (!tipus || *tipus == Lliure)
         return {};
     // One reader for every time asked: each box is read the first time, then kept.
-    auto entorn = std::make_shared<EntornSilencios>(ctx, i);
-    return [tipus = *tipus, entorn](double t) {
+    return lleiDeLector(*tipus, std::make_shared<EntornSilencios>(ctx, i));
+}
+
+LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn)
+{
+    return [tipus, entorn = std::move(entorn)](double t) {
         EstatObjecte e;
         try {
             aplicaLlei(tipus, t, e, e, 0, 0, *entorn);

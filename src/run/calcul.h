@@ -6,6 +6,7 @@
 #include "sim/notables.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // Computes object i (1 or 2) for the current time: copies actual[i] to anterior[i], applies the
@@ -17,6 +18,9 @@ bool Calcula(Context &ctx, int i);
 // The law of object i with the constants its boxes hold, read once, silently; empty for a free
 // object or no type. A box that cannot be read gives states that are not finite.
 LleiFixa lleiDeCaixes(const Context &ctx, int i);
+// The law of a type with its constants read through `entorn` (read once, then kept), silently:
+// where a constant cannot be read, the states are not finite.
+LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn);
 
 // x, y, vx, vy, ax, ay of object i at time t by the same laws and boxes, with nothing shown,
 // drawn or changed; none when no type is chosen or the computation fails.

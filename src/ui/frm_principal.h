@@ -257,6 +257,9 @@ private:
     // The boxes, lists and layout items the student may not change, locked or freed.
     void bloquejaRepte(bool bloqueja);
 
+    // Back to time 0 with an empty record, on a cleared plot with its axes.
+    void tornaATempsZero();
+
     void creaControls();
     void creaBotons();
     void creaPanell(int i);

@@ -111,14 +111,19 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     c.txtPausa->setText(l.valorPausa);
     c.txtPausa->setVisible(l.pausa != VariablePausa::Res);
     model.sim.variablePausa = l.pausa;
+    tornaATempsZero();
+    if (l.repte)
+        posaRepte(*l.repte);
+}
+
+void FrmPrincipal::tornaATempsZero()
+{
     model.sim.t = 0;
     model.pas = 0;
     model.registre.buida();
     c.txtTemps->clear();
     superficie->Cls();
     DibuixaEixos(ctx);
-    if (l.repte)
-        posaRepte(*l.repte);
 }
 
 bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)

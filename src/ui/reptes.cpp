@@ -81,12 +81,9 @@ void FrmPrincipal::mnuRCrea_Click()
     Leccio l = leccioActual();
     DialegRepte d(l, this);
     const int resultat = d.exec();
-    if (resultat != DialegRepte::Prova && resultat != DialegRepte::Desa)
+    if ((resultat != DialegRepte::Prova && resultat != DialegRepte::Desa) || !d.fet())
         return;
-    const auto r = d.repte();
-    if (!std::holds_alternative<Repte>(r))
-        return;
-    posaRepte(std::get<Repte>(r));
+    posaRepte(*d.fet());
     if (resultat == DialegRepte::Desa)
         menus.mnuFDesaCom->trigger();
 }
@@ -136,7 +133,11 @@ void FrmPrincipal::treuRepte()
     if (m_intentEnCurs || model.estat != EstatExecucio::Aturat)
         posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_intentEnCurs = false;
+    const bool amagat = m_repteAmagat;
     amagaRepte(false);
+    // What the run has drawn so far, now with what was hidden.
+    if (amagat)
+        DibuixaEscena(ctx);
     bloquejaRepte(false);
     m_repte.reset();
     m_capaDiana->posa(std::nullopt);
@@ -205,9 +206,6 @@ void FrmPrincipal::amagaRepte(bool amaga)
         menus.mnuAEndavant->setEnabled(!amaga);
         menus.mnuAEnrere->setEnabled(!amaga);
     }
-    // What the run has drawn so far, now with what was hidden.
-    if (!amaga)
-        DibuixaEscena(ctx);
 }
 
 void FrmPrincipal::bloquejaRepte(bool bloqueja)
@@ -234,16 +232,9 @@ void FrmPrincipal::tornaAProvarRepte()
     treuPins();
     m_repteResolt = false;
     amagaRepte(true);
-    model.sim.t = 0;
-    model.pas = 0;
-    model.registre.buida();
-    c.txtTemps->clear();
-    superficie->Cls();
-    DibuixaEixos(ctx);
+    tornaATempsZero();
     m_finestraRepte->mostra(*m_repte, textDiana(*m_repte));
-    m_finestraRepte->cmdComprova->setEnabled(true);
-    m_finestraRepte->cmdLlanca->setEnabled(true);
-    m_finestraRepte->txtResposta->setReadOnly(false);
+    m_finestraRepte->permet(true, true);
 }
 
 void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
@@ -263,9 +254,7 @@ void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
         if (e)
             e->setReadOnly(true);
     m_finestraRepte->posaResultat({});
-    m_finestraRepte->cmdComprova->setEnabled(false);
-    m_finestraRepte->cmdLlanca->setEnabled(false);
-    m_finestraRepte->txtResposta->setReadOnly(true);
+    m_finestraRepte->permet(false, false);
     cmdComenca_Click(ctx);
 }
 
@@ -382,12 +371,13 @@ void FrmPrincipal::acabaIntent(bool moment)
                                    "gràfica, o el programa l'ha aturat).");
     }
     amagaRepte(false);
+    // What the run drew, with what was hidden; and whole again should the object's leaving the
+    // plot at the last tick have cleared it.
     DibuixaEscena(ctx);
     m_finestraRepte->posaResultat(text);
     // A prediction is made before the answer is seen: the next one after "Torna-ho a provar".
     // A target can be aimed at again at once.
-    m_finestraRepte->cmdComprova->setEnabled(false);
-    m_finestraRepte->cmdLlanca->setEnabled(true);
+    m_finestraRepte->permet(false, true);
     m_finestraRepte->show();
     m_finestraRepte->raise();
     enPausa();
@@ -399,9 +389,7 @@ void FrmPrincipal::deixaIntent()
         return;
     m_intentEnCurs = false;
     bloquejaRepte(true);
-    m_finestraRepte->cmdComprova->setEnabled(true);
-    m_finestraRepte->cmdLlanca->setEnabled(true);
-    m_finestraRepte->txtResposta->setReadOnly(false);
+    m_finestraRepte->permet(true, true);
     m_finestraRepte->posaResultat(
         QStringLiteral("Intent aturat amb «Para»: no té resultat, però compta com a intent."));
 }

@@ -251,15 +251,8 @@ TEST(Respostes, ADiscMissedByACircleEndsAtTheNearestApproach)
 {
     // A circle of radius 10 m about (0, 50) from angle 0 at 1 rad/s never comes down to the
     // ground; a disc of radius 2 m at (0, 65) is missed by 3 m at the top, at t = π/2.
-    Leccio l;
+    Leccio l = ambDiana(Repte::Diana::Disc, 0, 65, 2);
     l.objectes[0] = { MCU, { "0", "50", "10", "1", "0", "" } };
-    Repte r;
-    r.tipus = Repte::Tipus::Diana;
-    r.diana = Repte::Diana::Disc;
-    r.xDisc = 0;
-    r.yDisc = 65;
-    r.radi = 2;
-    l.repte = r;
     const auto resultat = llanca(l);
     ASSERT_TRUE(std::holds_alternative<Llancament>(resultat));
     const Llancament &ll = std::get<Llancament>(resultat);

@@ -10,7 +10,6 @@
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
 #include "run/estats.h"
-#include "toolkit/numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>

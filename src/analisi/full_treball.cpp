@@ -194,10 +194,10 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTr
             fy += altFila;
             for (int fila = 0; fila < filesPagina && n < r.mida(); ++fila, n += cada) {
                 const Mostra &m = r[n];
-                QStringList camps { formata(m.t, dt) };
+                QStringList camps { formata(m.t, decimalsFila(m, dt)) };
                 for (int i = 0; i < (dos ? 2 : 1); ++i)
                     for (int k = 0; k < 6; ++k)
-                        camps << (m.te(i) ? formata(m.objectes[i][k], dt + 2) : QString());
+                        camps << (m.te(i) ? formataLlegible(m.objectes[i][k], dt + 2) : QString());
                 for (int c = 0; c < columnes; ++c)
                     g.drawText(QRect(area.left() + c * ampleColumna, fy, ampleColumna - 4, altFila),
                         Qt::AlignRight, camps[c]);

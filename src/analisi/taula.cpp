@@ -16,6 +16,9 @@ int decimalsPas(const Registre &r)
 {
     double pas = std::numeric_limits<double>::infinity();
     for (std::size_t n = 1; n < r.mida(); ++n) {
+        // The short tick that ends at a challenge's moment says nothing of the run's step.
+        if (r[n].exacte)
+            continue;
         const double d = std::abs(r[n].t - r[n - 1].t);
         if (d > 0)
             pas = std::min(pas, d);
@@ -29,6 +32,11 @@ int decimalsPas(const Registre &r)
             return d;
     }
     return 9;
+}
+
+int decimalsFila(const Mostra &m, int decimalsPas)
+{
+    return m.exacte ? std::max(decimalsPas, decimalsMoment) : decimalsPas;
 }
 
 ModelTaula::ModelTaula(const Registre &r, QObject *pare)
@@ -56,11 +64,11 @@ QVariant ModelTaula::data(const QModelIndex &index, int rol) const
         return {};
     const Mostra &m = m_registre[index.row()];
     if (index.column() == 0)
-        return formata(m.t, m_decimals);
+        return formata(m.t, decimalsFila(m, m_decimals));
     const int i = (index.column() - 1) / 6, k = (index.column() - 1) % 6;
     if (!m.te(i))
         return QString();
-    return formata(m.objectes[i][k], m_decimals + 2);
+    return formataLlegible(m.objectes[i][k], m_decimals + 2);
 }
 
 QVariant ModelTaula::headerData(int seccio, Qt::Orientation orientacio, int rol) const

@@ -12,6 +12,8 @@
 // 1 for 0,1 s, 2 for 0,01 s or a pause at 2,05 s; at least 1, at most 9. The table and the
 // worksheet write t with them, and the values with two more.
 int decimalsPas(const Registre &r);
+// The decimals of a row's time: the step's, and a moment's own for the exact tick of a challenge.
+int decimalsFila(const Mostra &m, int decimalsPas);
 
 // The record as a table: one row per tick, t and then the six values of each object, with a
 // decimal comma. t has as many decimals as the time step between rows needs (one at 0,1 s,

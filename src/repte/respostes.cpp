@@ -4,6 +4,7 @@
 
 #include "run/calcul.h"
 #include "run/lector.h"
+#include "sim/parametres.h"
 #include "toolkit/numeros.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -87,7 +89,7 @@ double valorDe(const Repte &r, double t, const EstatObjecte &e, const LleiFixa *
 
 QString metres(double v)
 {
-    return formata(v, 2);
+    return formataLlegible(v, 2, true);
 }
 
 // The moment's time on the law, or why it never comes.
@@ -136,7 +138,7 @@ std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
         if (*r.valorMoment > horitzoRepte)
             return QStringLiteral("El moment del repte és t = %1 s, i un repte mira com a molt "
                                   "els primers %2 s.")
-                .arg(formata(*r.valorMoment, 2))
+                .arg(formataLlegible(*r.valorMoment, 2, true))
                 .arg(horitzoRepte);
         return *r.valorMoment;
     }
@@ -159,7 +161,12 @@ std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i)
     try {
         EstatObjecte e;
         aplicaLlei(tipus, 0, e, e, 0, 0, *lector);
-    } catch (const ErrorCalcul &) {
+    } catch (const ErrorCalcul &e) {
+        if (std::string_view(e.what()) == "desbordament")
+            return QStringLiteral("Amb les dades de l'objecte %1 els càlculs surten dels nombres "
+                                  "que el programa representa (són massa grans), i el camí no es "
+                                  "pot saber.")
+                .arg(i);
         return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
                               "llegir, i sense elles el camí no es pot saber.")
             .arg(i);
@@ -205,6 +212,12 @@ std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
     case Repte::Moment::Temps:
         break;
     }
+    // The direction of a velocity that is zero is no direction at all.
+    if (r.magnitud == Repte::Magnitud::Direccio && e.vx == 0 && e.vy == 0)
+        return QStringLiteral("En el moment del repte (t = %1 s) la velocitat de l'objecte %2 és "
+                              "zero i no té cap direcció: pregunteu-ne una altra cosa.")
+            .arg(formata(resposta.t, decimalsMoment))
+            .arg(r.objecte);
     resposta.valor = valorDe(r, resposta.t, e, &altre);
     if (!std::isfinite(resposta.valor))
         return QStringLiteral("El valor que demana el repte no es pot calcular: surt dels nombres "
@@ -239,11 +252,10 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     const std::optional<double> terra = primerCanvi(
         [&](double s) { return f(s).y > 0; }, [&](double s) { return f(s).y <= 0; }, horitzoRepte);
     if (r.diana == Repte::Diana::Terra) {
-        ll.tFi = terra;
-        if (terra) {
-            ll.estat = f(*terra);
-            ll.encert = r.x1 <= ll.estat.x && ll.estat.x <= r.x2;
-        }
+        ll.tFi = terra.value_or(duradaIntentSenseFi);
+        ll.aTerra = terra.has_value();
+        ll.estat = f(*ll.tFi);
+        ll.encert = terra && r.x1 <= ll.estat.x && ll.estat.x <= r.x2;
         return ll;
     }
     // A disc: the first time the path comes within the radius, checked at each search step and
@@ -294,8 +306,10 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     // A miss ends on the ground; a path that never comes down (a circle, an oscillation)
     // ends at its nearest approach; else when the run ends.
     ll.tFi = terra ? terra : tMesProper;
-    if (ll.tFi)
-        ll.estat = f(*ll.tFi);
+    ll.aTerra = terra.has_value();
+    if (!ll.tFi)
+        ll.tFi = duradaIntentSenseFi;
+    ll.estat = f(*ll.tFi);
     return ll;
 }
 
@@ -307,16 +321,34 @@ std::optional<QString> problemaRepte(const Leccio &l)
         const auto r = respostaExacta(l);
         if (const QString *per = std::get_if<QString>(&r))
             return *per;
-        // A percentage of nothing admits no difference at all.
-        if (l.repte->percent
-            && compara(*l.repte, std::get<RespostaRepte>(r).valor, 0).tolerancia < 1e-9)
+        // A percentage of nothing admits no difference at all; nor does one so small that no
+        // difference shown could be within it.
+        const double exacte = std::get<RespostaRepte>(r).valor;
+        if (l.repte->percent && std::abs(exacte) < 1e-9)
             return QStringLiteral("El valor exacte és 0 (o gairebé): una tolerància en % no "
                                   "admetria cap diferència. Doneu-la en %1.")
                 .arg(unitatMagnitud(l.repte->magnitud));
+        if (l.repte->percent && compara(*l.repte, exacte, 0).tolerancia < 1e-9)
+            return QStringLiteral("Una tolerància del %1 % de %2 %3 no admetria cap diferència "
+                                  "que es pugui escriure. Doneu-ne una de més gran.")
+                .arg(formataLlegible(l.repte->tolerancia, 2, true),
+                    formataLlegible(exacte, 2, true), unitatMagnitud(l.repte->magnitud));
         return std::nullopt;
     }
     const auto ll = lleiLeccio(l, l.repte->objecte);
     if (const QString *per = std::get_if<QString>(&ll))
         return *per;
+    // Only the launched object's own boxes change its path, and only those its type reads.
+    const int i = l.repte->objecte - 1;
+    const int tipus = l.objectes[i].tipus;
+    bool lliure = false;
+    for (int k = 0; k < 6; ++k)
+        lliure = lliure
+            || (l.repte->caixesLliures[i][k] && *slotsParametres[tipus][k].etiqueta != u'\0');
+    if (!lliure)
+        return QStringLiteral("L'alumne no pot canviar cap dada de l'objecte %1, que és el que es "
+                              "llança: el resultat seria sempre el mateix. Deixeu lliure alguna "
+                              "de les seves caselles.")
+            .arg(l.repte->objecte);
     return std::nullopt;
 }

@@ -13,6 +13,9 @@
 inline constexpr double horitzoRepte = 600;
 inline constexpr double pasCercaRepte = 0.01;
 inline constexpr double precisioRepte = 1e-9;
+// How long an aimed attempt runs, s, when the path neither reaches the target, nor the ground,
+// nor comes nearest to a disc within `horitzoRepte`: it cannot hit, and ends then.
+inline constexpr double duradaIntentSenseFi = 10;
 
 // The law of object i (1 or 2) of a lesson, its boxes' texts read by the same rules as a run
 // (an angular speed over the limit read as the "1" a run puts in its place); or, in Catalan,
@@ -43,13 +46,14 @@ struct Comparacio
 Comparacio compara(const Repte &r, double exacte, double alumne);
 
 // A launch at the lesson's target with the boxes as they are: whether it hits, judged on the
-// law, and where the attempt ends (the time the object enters the disc or comes down to the
-// ground, the last time before it to within `precisioRepte`); none when neither happens within
-// `horitzoRepte`.
+// law, and where the attempt ends: the time the object enters the disc or comes down to the
+// ground (the last time before it, to within `precisioRepte`); for a disc missed by a path that
+// never comes down, its nearest approach; else `duradaIntentSenseFi`, so that every attempt ends.
 struct Llancament
 {
     bool encert = false;
     std::optional<double> tFi;
+    bool aTerra = false; // the attempt ends with the object come down to the ground
     EstatObjecte estat; // the object at tFi
     double distancia = 0; // a disc missed: how near the path came to its edge, m
 };

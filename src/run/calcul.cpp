@@ -102,7 +102,9 @@ private:
 
 } // namespace
 
-std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i, double t)
+namespace {
+
+std::optional<EstatObjecte> estatEnSilenci(const Context &ctx, int i, double t)
 {
     const Model &m = ctx.model;
     const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow());
@@ -117,7 +119,28 @@ std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i,
     } catch (const ErrorCalcul &) {
         return std::nullopt;
     }
-    return std::array<double, 6> { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
+    return e;
+}
+
+} // namespace
+
+std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i, double t)
+{
+    const std::optional<EstatObjecte> e = estatEnSilenci(ctx, i, t);
+    if (!e)
+        return std::nullopt;
+    return std::array<double, 6> { e->x, e->y, e->vx, e->vy, e->ax, e->ay };
+}
+
+bool situaEnSilenci(Context &ctx, int i, double t)
+{
+    const std::optional<EstatObjecte> e = estatEnSilenci(ctx, i, t);
+    if (!e)
+        return false;
+    ctx.model.actual[i] = *e;
+    ctx.model.anterior[i] = *e;
+    escriuValors(ctx, i);
+    return true;
 }
 
 LleiFixa lleiDeCaixes(const Context &ctx, int i)

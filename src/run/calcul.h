@@ -25,6 +25,10 @@ LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn);
 // x, y, vx, vy, ax, ay of object i at time t by the same laws and boxes, with nothing shown,
 // drawn or changed; none when no type is chosen or the computation fails.
 std::optional<std::array<double, 6>> calculaEnSilenci(const Context &ctx, int i, double t);
+// Object i put where its law has it at time t, with no message: its state and arrowheads (as the
+// one before too, so that nothing is left to erase) and its readouts. The plot is the caller's.
+// False, the object left as it was, where no type is chosen or the law cannot be computed.
+bool situaEnSilenci(Context &ctx, int i, double t);
 
 // Stores the pointer for each object in free motion while it is right of the plot's left edge.
 void Form_MouseMove(Context &ctx, float xmouse, float ymouse);

@@ -74,25 +74,25 @@ void txtPausa_Change(Context &ctx)
         = static_cast<float>(std::clamp(nombreInicial(ctx.c.txtPausa->text()), -maxim, maxim));
 }
 
-void provaPausaTemps(Context &ctx)
+void provaPausaTemps(Context &ctx, double pas)
 {
     Simulacio &s = ctx.model.sim;
     const double p = s.valorPausa;
-    if (s.variablePausa == VariablePausa::Temps && p - s.dt / 2 <= s.t) {
+    if (s.variablePausa == VariablePausa::Temps && p - pas / 2 <= s.t) {
         s.t = p;
         dispara(ctx);
     }
 }
 
-void provesPausaObjecte1(Context &ctx)
+void provesPausaObjecte1(Context &ctx, double pas)
 {
     Simulacio &s = ctx.model.sim;
     const EstatObjecte &e = ctx.model.actual[1];
     const double p = s.valorPausa;
-    if (s.variablePausa == VariablePausa::Y && dinsFinestra(e.y, std::abs(e.vy), p, s.dt))
+    if (s.variablePausa == VariablePausa::Y && dinsFinestra(e.y, std::abs(e.vy), p, pas))
         dispara(ctx);
-    if (s.variablePausa == VariablePausa::X && dinsFinestra(e.x, std::abs(e.vx), p, s.dt))
+    if (s.variablePausa == VariablePausa::X && dinsFinestra(e.x, std::abs(e.vx), p, pas))
         dispara(ctx);
-    if (s.variablePausa == VariablePausa::Vy && dinsFinestra(e.vy, std::abs(e.ay), p, s.dt))
+    if (s.variablePausa == VariablePausa::Vy && dinsFinestra(e.vy, std::abs(e.ay), p, pas))
         dispara(ctx);
 }

@@ -14,6 +14,7 @@ void mnuParaVy_Click(Context &ctx);
 void txtPausa_Change(Context &ctx);
 
 // The tick's tests: the time test right after t advances, the y, x and vy tests of object 1
-// right after its computation. A test that fires pauses the run and disarms the pause.
-void provaPausaTemps(Context &ctx);
-void provesPausaObjecte1(Context &ctx);
+// right after its computation. A test that fires pauses the run and disarms the pause. `pas` is
+// the step the tick has just made: the run's own step, or a shorter one that ends at a moment.
+void provaPausaTemps(Context &ctx, double pas);
+void provesPausaObjecte1(Context &ctx, double pas);

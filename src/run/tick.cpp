@@ -23,7 +23,7 @@ void acaba(Context &ctx, bool esborra)
         ctx.llenc.Cls();
 }
 
-void registra(Model &m, const std::array<bool, 2> &calculat)
+void registra(Model &m, const std::array<bool, 2> &calculat, bool exacte)
 {
     m.registre.treuDesDe(m.pas);
     // A tick before the start (a step back past it, then forward) is no part of the run.
@@ -34,6 +34,7 @@ void registra(Model &m, const std::array<bool, 2> &calculat)
     mostra.pas = m.pas;
     mostra.dosObjectes = m.sim.dosObjectes;
     mostra.calculat = calculat;
+    mostra.exacte = exacte;
     for (int i = 1; i <= (m.sim.dosObjectes ? 2 : 1); ++i) {
         const EstatObjecte &e = m.actual[i];
         mostra.objectes[i - 1] = { e.x, e.y, e.vx, e.vy, e.ax, e.ay };
@@ -44,13 +45,13 @@ void registra(Model &m, const std::array<bool, 2> &calculat)
 // The tick's work once the time is set: each object computed, tested and drawn, and the tick
 // added to the record. A step back neither tests the pauses nor adds to the record, and draws
 // the whole scene again, so that the marks of the undone ticks go.
-void calculaIDibuixa(Context &ctx, bool endavant)
+void calculaIDibuixa(Context &ctx, bool endavant, double pas = 0, bool exacte = false)
 {
     Model &m = ctx.model;
     std::array<bool, 2> calculat { true, true };
     calculat[0] = Calcula(ctx, 1);
     if (endavant)
-        provesPausaObjecte1(ctx);
+        provesPausaObjecte1(ctx, pas);
     if (!dinsVista(m.sim, m.actual[1]))
         acaba(ctx, true);
     if (endavant)
@@ -63,7 +64,7 @@ void calculaIDibuixa(Context &ctx, bool endavant)
             Dibuixa(ctx, 2);
     }
     if (endavant)
-        registra(m, calculat);
+        registra(m, calculat, exacte);
     else
         DibuixaEscena(ctx);
 }
@@ -93,8 +94,18 @@ void Timer1_Timer(Context &ctx)
     Model &m = ctx.model;
     m.sim.t = m.sim.t + m.sim.dt;
     ++m.pas;
-    provaPausaTemps(ctx);
-    calculaIDibuixa(ctx, true);
+    provaPausaTemps(ctx, m.sim.dt);
+    calculaIDibuixa(ctx, true, m.sim.dt);
+}
+
+void avancaFinsA(Context &ctx, double t)
+{
+    Model &m = ctx.model;
+    const double pas = t - m.sim.t;
+    m.sim.t = t;
+    ++m.pas;
+    provaPausaTemps(ctx, pas);
+    calculaIDibuixa(ctx, true, pas, true);
 }
 
 bool passaEndavant(Context &ctx)

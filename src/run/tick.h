@@ -14,6 +14,11 @@ bool dinsVista(const Simulacio &s, const EstatObjecte &e);
 // the record of the run (the values of an object whose computation failed are marked so).
 void Timer1_Timer(Context &ctx);
 
+// One tick that ends exactly at time t instead of a whole step on (t within a step of the
+// current time, in the run's direction): the pauses are tested for the step actually made, and
+// the record marks the tick as shorter than the run's step. The step itself is left as it was.
+void avancaFinsA(Context &ctx, double t);
+
 // A run starts: the tick count goes back to 0 and the record is emptied; when the time is 0,
 // the state at 0 is its first tick, computed by the same laws with nothing shown, and left
 // out when a computation fails.

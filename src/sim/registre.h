@@ -19,6 +19,9 @@ struct Mostra
     // Whether each object's computation succeeded in this tick: a failed one left values that
     // the laws never gave, and they are not to be shown.
     std::array<bool, 2> calculat { true, true };
+    // A tick shorter than the run's step, that ended exactly at a moment asked for: its time is
+    // no measure of the step between rows.
+    bool exacte = false;
 
     // Whether object i (0 or 1) has values in this tick.
     bool te(int i) const { return calculat[i] && (i == 0 || dosObjectes); }

@@ -3,6 +3,7 @@
 #include "toolkit/numeros.h"
 
 #include <QLocale>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -59,9 +60,43 @@ qsizetype escaneja(const QString &text, qsizetype i, std::string &ascii)
     return i;
 }
 
-} // namespace
+// The last long texts read and what they read as. A box's text is read at every computation of
+// its law (a tick, or tens of thousands of times for a challenge's answer), and a text may be
+// 32,767 characters long: each distinct text is converted once. A text shared with an entry
+// (the same characters in memory, as a box hands out its text) is found without comparing it.
+template <typename Valor> class Memoria
+{
+public:
+    template <typename Lectura> Valor llegeix(const QString &text, Lectura lectura)
+    {
+        if (text.size() < llargMinim)
+            return lectura(text);
+        for (const Entrada &e : m_entrades)
+            if (e.text.size() == text.size() && e.text.constData() == text.constData())
+                return e.valor;
+        for (const Entrada &e : m_entrades)
+            if (e.text == text)
+                return e.valor;
+        const Valor v = lectura(text);
+        m_entrades[m_seguent] = { text, v };
+        m_seguent = (m_seguent + 1) % m_entrades.size();
+        return v;
+    }
 
-std::optional<double> convertNombre(const QString &text)
+private:
+    // Shorter texts are read faster than they are looked up.
+    static constexpr qsizetype llargMinim = 48;
+    struct Entrada
+    {
+        QString text;
+        Valor valor {};
+    };
+    // Twelve boxes and the red pause box, with room to spare.
+    std::array<Entrada, 16> m_entrades {};
+    std::size_t m_seguent = 0;
+};
+
+std::optional<double> converteix(const QString &text)
 {
     qsizetype i = 0, n = text.size();
     while (i < n && esBlanc(text[i]))
@@ -78,7 +113,7 @@ std::optional<double> convertNombre(const QString &text)
     return v;
 }
 
-double nombreInicial(const QString &text)
+double llegeixInicial(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && esBlanc(text[i]))
@@ -94,6 +129,20 @@ double nombreInicial(const QString &text)
     return ok && std::isfinite(v) ? v : 0;
 }
 
+} // namespace
+
+std::optional<double> convertNombre(const QString &text)
+{
+    thread_local Memoria<std::optional<double>> memoria;
+    return memoria.llegeix(text, converteix);
+}
+
+double nombreInicial(const QString &text)
+{
+    thread_local Memoria<double> memoria;
+    return memoria.llegeix(text, llegeixInicial);
+}
+
 QString formata(double v)
 {
     return formata(v, 1);
@@ -104,6 +153,25 @@ QString formata(double v, int decimals)
     QLocale ca(QLocale::Catalan, QLocale::Spain);
     ca.setNumberOptions(QLocale::OmitGroupSeparator);
     return ca.toString(v, 'f', decimals);
+}
+
+QString formataLlegible(double v, int decimals, bool petits)
+{
+    const double a = std::abs(v);
+    const bool gran = a >= 1e15;
+    const bool petit = petits && v != 0 && a < 0.5 * std::pow(10.0, -decimals);
+    if (!std::isfinite(v) || !(gran || petit))
+        return formata(v, decimals);
+    QLocale ca(QLocale::Catalan, QLocale::Spain);
+    ca.setNumberOptions(QLocale::OmitGroupSeparator);
+    // The fewest significant digits, up to 15, that give the same number back.
+    QString text;
+    for (int xifres = 1; xifres <= 15; ++xifres) {
+        text = ca.toString(v, 'g', xifres);
+        if (xifres == 15 || ca.toDouble(text) == v)
+            break;
+    }
+    return text;
 }
 
 std::string textNombre(double v)

@@ -21,6 +21,15 @@ QString formata(double v);
 // The same with `decimals` decimals.
 QString formata(double v, int decimals);
 
+// The decimals a challenge's moment in time is written with, in its window and in the table.
+inline constexpr int decimalsMoment = 3;
+
+// A number as a person reads it, for tables and messages: as formata writes it with `decimals`
+// decimals, but from 10^15 on with an exponent and at most 15 significant digits ("-1e+301",
+// "1,26e+78"), so that it keeps its sign and is never cut. With `petits`, a value other than 0
+// too small to show at those decimals is written with an exponent too ("3,2e-12"), not as 0.
+QString formataLlegible(double v, int decimals, bool petits = false);
+
 // How a number is printed on the plot: a leading blank when it is not negative and a trailing
 // blank after it ("-40 ", " 0 ", " 12,5 ").
 std::string textNombre(double v);

@@ -98,7 +98,14 @@ void FrmPrincipal::mnuAEndavant_Click()
 
 void FrmPrincipal::mnuAEnrere_Click()
 {
-    if (passaEnrere(ctx))
+    if (!passaEnrere(ctx))
+        return;
+    // A step back that takes an object off the plot ends the attempt as a step forward would.
+    if (m_intentEnCurs
+        && (model.estat == EstatExecucio::Aturat
+            || model.estat == EstatExecucio::AturatPerComprovacio))
+        acabaIntent(false);
+    else
         enPausa();
 }
 

@@ -259,6 +259,8 @@ private:
 
     // Back to time 0 with an empty record, on a cleared plot with its axes.
     void tornaATempsZero();
+    // The same, with the objects drawn where their laws put them at 0 and readouts to match.
+    void situaATempsZero();
 
     void creaControls();
     void creaBotons();

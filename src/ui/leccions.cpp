@@ -5,8 +5,10 @@
 #include "ui/frm_principal.h"
 
 #include "leccio/leccio.h"
+#include "plot/dibuix.h"
 #include "plot/eixos.h"
 #include "run/botons.h"
+#include "run/calcul.h"
 #include "run/estats.h"
 #include "toolkit/dialegs.h"
 #include "toolkit/fitxers.h"
@@ -83,6 +85,7 @@ Leccio FrmPrincipal::leccioActual() const
 void FrmPrincipal::aplicaLeccio(const Leccio &l)
 {
     // Whatever was under way ends: the lesson starts from a stopped program.
+    const bool ambRepte = m_repte.has_value();
     treuRepte();
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_notesTitol = l.notesTitol;
@@ -111,7 +114,11 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     c.txtPausa->setText(l.valorPausa);
     c.txtPausa->setVisible(l.pausa != VariablePausa::Res);
     model.sim.variablePausa = l.pausa;
-    tornaATempsZero();
+    // A challenge left behind is not left drawn where its last attempt ended.
+    if (ambRepte)
+        situaATempsZero();
+    else
+        tornaATempsZero();
     if (l.repte)
         posaRepte(*l.repte);
 }
@@ -124,6 +131,16 @@ void FrmPrincipal::tornaATempsZero()
     c.txtTemps->clear();
     superficie->Cls();
     DibuixaEixos(ctx);
+}
+
+void FrmPrincipal::situaATempsZero()
+{
+    tornaATempsZero();
+    // The objects and their readouts as the laws have them at 0, not where the last run left
+    // them under a time of 0; a redraw (a zoom, a step) would otherwise bring back the old places.
+    for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i)
+        situaEnSilenci(ctx, i, 0);
+    DibuixaEscena(ctx);
 }
 
 bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)

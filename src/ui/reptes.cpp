@@ -14,6 +14,7 @@
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
 #include "run/botons.h"
+#include "run/calcul.h"
 #include "run/estats.h"
 #include "run/tick.h"
 #include "toolkit/missatge.h"
@@ -133,11 +134,12 @@ void FrmPrincipal::treuRepte()
     if (m_intentEnCurs || model.estat != EstatExecucio::Aturat)
         posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_intentEnCurs = false;
-    const bool amagat = m_repteAmagat;
     amagaRepte(false);
-    // What the run has drawn so far, now with what was hidden.
-    if (amagat)
-        DibuixaEscena(ctx);
+    treuNotables();
+    treuPins();
+    // The window back at time 0, the objects where the laws put them then: not where the last
+    // attempt left them, under a time of 0.
+    situaATempsZero();
     bloquejaRepte(false);
     m_repte.reset();
     m_capaDiana->posa(std::nullopt);
@@ -298,10 +300,7 @@ void FrmPrincipal::ticIntent()
     // The last tick is shorter: it ends exactly at the moment.
     const bool darrer = m_tFiIntent && model.sim.t + model.sim.dt >= *m_tFiIntent;
     if (darrer) {
-        const double dt = model.sim.dt;
-        model.sim.dt = *m_tFiIntent - model.sim.t;
-        Timer1_Timer(ctx);
-        model.sim.dt = dt;
+        avancaFinsA(ctx, *m_tFiIntent);
         if (model.estat != EstatExecucio::Aturat)
             posaEstatExecucio(ctx, EstatExecucio::Aturat);
         acabaIntent(true);
@@ -355,7 +354,7 @@ void FrmPrincipal::acabaIntent(bool moment)
             text = QStringLiteral("Diana! L'objecte %1 la toca a t = %2 s, a x = %3 m, y = %4 m.")
                        .arg(r.objecte)
                        .arg(formata(*ll.tFi, 3), formata(ll.estat.x, 2), formata(ll.estat.y, 2));
-        else if (r.diana == Repte::Diana::Terra && ll.tFi)
+        else if (r.diana == Repte::Diana::Terra && ll.aTerra)
             text = QStringLiteral("Fallada: l'objecte %1 arriba a terra a x = %2 m (t = %3 s).")
                        .arg(r.objecte)
                        .arg(formata(ll.estat.x, 2), formata(*ll.tFi, 3));

@@ -126,6 +126,12 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         { QStringLiteral("en la unitat de la magnitud"), QStringLiteral("% del valor exacte") });
     cmbUnitatTolerancia->setCurrentIndex(1);
     cmbUnitatTolerancia->setAccessibleName(QStringLiteral("Unitat de la tolerància"));
+    // On Linux Qt names a list by its value and leaves its name to the label whose buddy it is
+    // (AT-SPI's "labelled by"); this list has none on the screen, so it gets one of no size.
+    auto *nomUnitat = new QLabel(prediccio);
+    nomUnitat->setAccessibleName(cmbUnitatTolerancia->accessibleName());
+    nomUnitat->setBuddy(cmbUnitatTolerancia);
+    nomUnitat->setFixedSize(0, 0);
     auto *tolerancia = new QHBoxLayout;
     tolerancia->addWidget(txtTolerancia);
     tolerancia->addWidget(cmbUnitatTolerancia, 1);
@@ -234,13 +240,17 @@ void DialegRepte::actualitza()
             k == pagines->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     pagines->adjustSize();
     adjustSize();
-    txtValorMoment->setEnabled(
-        cmbMoment->currentIndex() != static_cast<int>(Repte::Moment::AlturaMaxima));
+    // A box that does not apply is off, and read-only, so that no screen reader calls it editable.
+    const auto usa = [](QLineEdit *e, bool si) {
+        e->setEnabled(si);
+        e->setReadOnly(!si);
+    };
+    usa(txtValorMoment, cmbMoment->currentIndex() != static_cast<int>(Repte::Moment::AlturaMaxima));
     const bool terra = cmbDiana->currentIndex() == 0;
     for (QLineEdit *e : txtTerra)
-        e->setEnabled(terra);
+        usa(e, terra);
     for (QLineEdit *e : txtDisc)
-        e->setEnabled(!terra);
+        usa(e, !terra);
 }
 
 std::variant<Repte, QString> DialegRepte::repte() const

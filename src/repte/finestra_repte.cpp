@@ -15,6 +15,8 @@
 
 namespace {
 
+// A text the student reads: `nom` says what it is, its accessible description is the text
+// (posaTextLlegible).
 QLabel *etiqueta(QWidget *pare, const QString &nom)
 {
     auto *e = new QLabel(pare);
@@ -95,14 +97,14 @@ FinestraRepte::FinestraRepte(QWidget *pare)
 void FinestraRepte::mostra(const Repte &r, const QString &diana)
 {
     const bool prediccio = r.tipus == Repte::Tipus::Prediccio;
-    lblPregunta->setText(r.pregunta);
+    posaTextLlegible(lblPregunta, r.pregunta);
     for (QWidget *w :
         std::initializer_list<QWidget *> { lblResposta, txtResposta, lblUnitat, cmdComprova })
         w->setVisible(prediccio);
     lblDiana->setVisible(!prediccio);
     cmdLlanca->setVisible(!prediccio);
     lblUnitat->setText(unitatMagnitud(r.magnitud));
-    lblDiana->setText(diana);
+    posaTextLlegible(lblDiana, diana);
     txtResposta->clear();
     posaResultat({});
 }
@@ -114,8 +116,9 @@ QSize FinestraRepte::sizeHint() const
 
 void FinestraRepte::posaResultat(const QString &text)
 {
-    lblResultat->setText(text);
+    // Shown before it changes, so that the news comes from a label on the screen.
     lblResultat->setVisible(!text.isEmpty());
+    posaTextLlegible(lblResultat, text);
     // As tall as what it shows.
     resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
 }
@@ -129,7 +132,7 @@ void FinestraRepte::permet(bool comprova, bool llanca)
 
 void FinestraRepte::posaIntents(int n)
 {
-    lblIntents->setText(QStringLiteral("Intents: %1").arg(n));
+    posaTextLlegible(lblIntents, QStringLiteral("Intents: %1").arg(n));
 }
 
 QColor colorDiana()

@@ -7,6 +7,7 @@
 #include "sim/parametres.h"
 #include "toolkit/numeros.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -90,6 +91,45 @@ double valorDe(const Repte &r, double t, const EstatObjecte &e, const LleiFixa *
 QString metres(double v)
 {
     return formataLlegible(v, 2, true);
+}
+
+// The decimals a result is shown with: two, and more when the tolerance is finer.
+int decimals(double tolerancia)
+{
+    if (!(tolerancia > 0) || tolerancia >= 0.05)
+        return 2;
+    return std::min(9, 1 + static_cast<int>(std::ceil(-std::log10(tolerancia))));
+}
+
+QString ambUnitat(double v, int d, const QString &unitat)
+{
+    return formata(v, d) + (unitat == u"°" ? QString() : QStringLiteral(" ")) + unitat;
+}
+
+// A number as it reads with `d` decimals.
+double mostrat(double v, int d)
+{
+    return convertNombre(formata(v, d)).value_or(v);
+}
+
+// The tolerance's decimals, and more while the difference and the tolerance as they read do
+// not compare as the exact ones do (within it, beyond it, beyond twice it), up to about 12
+// significant digits of the larger.
+int decimalsVeredicte(const Comparacio &c)
+{
+    int d = decimals(c.tolerancia);
+    const double major = std::max(c.diferencia, 2 * c.tolerancia);
+    if (!(major > 0) || !std::isfinite(major))
+        return d;
+    const int maxim = std::max(d, 11 - static_cast<int>(std::floor(std::log10(major))));
+    const auto coincideix = [&](int n) {
+        const double dif = mostrat(c.diferencia, n), tol = mostrat(c.tolerancia, n);
+        return (dif <= tol) == (c.diferencia <= c.tolerancia)
+            && (dif <= 2 * tol) == (c.diferencia <= 2 * c.tolerancia);
+    };
+    while (d < maxim && !coincideix(d))
+        ++d;
+    return d;
 }
 
 // The moment's time on the law, or why it never comes.
@@ -233,11 +273,52 @@ Comparacio compara(const Repte &r, double exacte, double alumne)
         c.diferencia = std::fmod(c.diferencia, 360.0);
         c.diferencia = std::min(c.diferencia, 360 - c.diferencia);
     }
+    const double signada = r.magnitud == Repte::Magnitud::Direccio
+        ? std::remainder(alumne - exacte, 360.0)
+        : alumne - exacte;
+    c.costat = (signada > 0) - (signada < 0);
     c.tolerancia = r.percent ? r.tolerancia / 100 * std::abs(exacte) : r.tolerancia;
     c.veredicte = c.diferencia <= c.tolerancia ? Veredicte::Encert
         : c.diferencia <= 2 * c.tolerancia     ? Veredicte::APropet
                                                : Veredicte::Lluny;
     return c;
+}
+
+QString textVeredicte(const Repte &r, const RespostaRepte &resposta, double prediccio, bool moment)
+{
+    const QString u = unitatMagnitud(r.magnitud);
+    const Comparacio cmp = compara(r, resposta.valor, prediccio);
+    const int d = decimalsVeredicte(cmp);
+    const QString tol = ambUnitat(cmp.tolerancia, d, u);
+    QString text;
+    if (!moment)
+        text = QStringLiteral("El moviment s'ha acabat abans del moment de la pregunta: un objecte "
+                              "ha sortit de la gràfica, o el programa l'ha aturat.\n");
+    // The time once: when it is what is asked, the value says it.
+    const QString quan = r.magnitud == Repte::Magnitud::T
+        ? QString()
+        : QStringLiteral(" (a t = %1 s)").arg(formata(resposta.t, 3));
+    QString diferencia = ambUnitat(cmp.diferencia, d, u);
+    if (cmp.costat != 0 && mostrat(cmp.diferencia, d) != 0)
+        diferencia += cmp.costat > 0 ? QStringLiteral(" per sobre del valor exacte")
+                                     : QStringLiteral(" per sota del valor exacte");
+    text += QStringLiteral("Valor exacte: %1%2\nLa teva predicció: %3\nDiferència: %4\n")
+                .arg(ambUnitat(resposta.valor, d, u), quan, ambUnitat(prediccio, d, u), diferencia);
+    switch (cmp.veredicte) {
+    case Veredicte::Encert:
+        text += QStringLiteral("Molt bé! La diferència és dins la tolerància (%1).").arg(tol);
+        break;
+    case Veredicte::APropet:
+        text += QStringLiteral("A prop: la diferència passa de la tolerància (%1), però no en "
+                               "el doble.")
+                    .arg(tol);
+        break;
+    case Veredicte::Lluny:
+        text += QStringLiteral("Lluny: la diferència és més del doble de la tolerància (%1).")
+                    .arg(tol);
+        break;
+    }
+    return text;
 }
 
 std::variant<Llancament, QString> llanca(const Leccio &l)

@@ -42,8 +42,17 @@ struct Comparacio
     double diferencia = 0; // |student - exact|, in the quantity's unit
     double tolerancia = 0; // the tolerance, in the quantity's unit
     Veredicte veredicte = Veredicte::Lluny;
+    // Which side of the exact value the student's number is on: 1 above, -1 below, 0 on it; a
+    // direction is above when it is turned anticlockwise from the exact one.
+    int costat = 0;
 };
 Comparacio compara(const Repte &r, double exacte, double alumne);
+
+// The verdict of a prediction as the challenge window shows it: the exact value and its time,
+// the student's number, the difference and on which side, and the band. The numbers have the
+// decimals at which the difference and the tolerance as shown compare as the exact ones do.
+// `moment`: the run reached the moment (else it ended before, and the text says so).
+QString textVeredicte(const Repte &r, const RespostaRepte &resposta, double prediccio, bool moment);
 
 // A launch at the lesson's target with the boxes as they are: whether it hits, judged on the
 // law, and where the attempt ends: the time the object enters the disc or comes down to the

@@ -3,6 +3,7 @@
 #include "toolkit/accessibilitat.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
@@ -26,6 +27,20 @@ void llegeixDeNou(QLineEdit *caixa)
         g_receptor(e);
     else
         QAccessible::updateAccessibility(&e);
+}
+
+void posaTextLlegible(QLabel *etiqueta, const QString &text)
+{
+    etiqueta->setText(text);
+    if (etiqueta->accessibleDescription() == text)
+        return;
+    // Qt's setter itself sends DescriptionChanged to the accessibility bridge, at every call:
+    // sending it again would have the news read twice. A recorder gets the same event here.
+    etiqueta->setAccessibleDescription(text);
+    if (g_receptor) {
+        QAccessibleEvent e(etiqueta, QAccessible::DescriptionChanged);
+        g_receptor(e);
+    }
 }
 
 std::function<void(QAccessibleEvent &)> setReceptorAccessibilitat(

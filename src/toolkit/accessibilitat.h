@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -23,9 +24,15 @@ void posaConsell(QWidget *w, const QString &text);
 // interface, which a line edit has not. Nothing is built while no assistive technology listens.
 void llegeixDeNou(QLineEdit *caixa);
 
-// Where the events of llegeixDeNou go: Qt's QAccessible::updateAccessibility by default. Tests
-// put a recorder here (on the offscreen platform Qt has no accessibility bridge and drops every
-// event before any update handler sees it); an empty function restores the default. Returns the
-// one that was in place.
+// A text the user reads in a label whose accessible name says what it is ("Resultat"): shown,
+// and the same text as the label's accessible description, which a screen reader reads with
+// the name. A text that differs from the one before is announced as a changed description
+// (QAccessible::DescriptionChanged); the same text again is not.
+void posaTextLlegible(QLabel *etiqueta, const QString &text);
+
+// Where the events of llegeixDeNou and posaTextLlegible go: Qt's accessibility bridge by
+// default. Tests put a recorder here (on the offscreen platform Qt has no accessibility bridge
+// and drops every event before any update handler sees it); an empty function restores the
+// default. Returns the one that was in place.
 std::function<void(QAccessibleEvent &)> setReceptorAccessibilitat(
     std::function<void(QAccessibleEvent &)> f);

@@ -31,23 +31,6 @@
 #include <QShortcut>
 #include <cmath>
 
-namespace {
-
-// The decimals a result is shown with: two, and more when the tolerance is finer.
-int decimals(double tolerancia)
-{
-    if (!(tolerancia > 0) || tolerancia >= 0.05)
-        return 2;
-    return std::min(9, 1 + static_cast<int>(std::ceil(-std::log10(tolerancia))));
-}
-
-QString ambUnitat(double v, int d, const QString &unitat)
-{
-    return formata(v, d) + (unitat == u"°" ? QString() : QStringLiteral(" ")) + unitat;
-}
-
-} // namespace
-
 void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
 {
     // Every letter of "Reptes" is an access key of the window already: Alt+K opens it.
@@ -321,33 +304,7 @@ void FrmPrincipal::acabaIntent(bool moment)
     const Repte &r = *m_repte;
     QString text;
     if (r.tipus == Repte::Tipus::Prediccio) {
-        const QString u = unitatMagnitud(r.magnitud);
-        const Comparacio cmp = compara(r, m_resposta.valor, m_prediccio);
-        const int d = decimals(cmp.tolerancia);
-        const QString tol = ambUnitat(cmp.tolerancia, d, u);
-        if (!moment)
-            text = QStringLiteral("El moviment s'ha acabat abans del moment de la pregunta (t = "
-                                  "%1 s): un objecte ha sortit de la gràfica, o el programa l'ha "
-                                  "aturat.\n")
-                       .arg(formata(m_resposta.t, 3));
-        text += QStringLiteral("Valor exacte: %1 (a t = %2 s)\nLa teva predicció: %3\n"
-                               "Diferència: %4\n")
-                    .arg(ambUnitat(m_resposta.valor, d, u), formata(m_resposta.t, 3),
-                        ambUnitat(m_prediccio, d, u), ambUnitat(cmp.diferencia, d, u));
-        switch (cmp.veredicte) {
-        case Veredicte::Encert:
-            text += QStringLiteral("Molt bé! La diferència és dins la tolerància (%1).").arg(tol);
-            break;
-        case Veredicte::APropet:
-            text += QStringLiteral("A prop: la diferència passa de la tolerància (%1), però no en "
-                                   "el doble.")
-                        .arg(tol);
-            break;
-        case Veredicte::Lluny:
-            text += QStringLiteral("Lluny: la diferència és més del doble de la tolerància (%1).")
-                        .arg(tol);
-            break;
-        }
+        text = textVeredicte(r, m_resposta, m_prediccio, moment);
     } else {
         const Llancament &ll = m_llancament;
         if (ll.encert)

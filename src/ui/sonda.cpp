@@ -7,6 +7,7 @@
 
 #include "run/estats.h"
 #include "sim/lleis.h"
+#include "toolkit/accessibilitat.h"
 #include "toolkit/numeros.h"
 
 #include <QLabel>
@@ -84,6 +85,8 @@ void FrmPrincipal::mouSonda(QPointF punter)
     m_sonda->move(lloc);
     m_sonda->show();
     m_sonda->raise();
+    // Read out on the screen, and announced when it reads another mark.
+    posaTextLlegible(m_sonda, text);
 }
 
 void FrmPrincipal::fixaSonda()
@@ -91,7 +94,7 @@ void FrmPrincipal::fixaSonda()
     if (!m_sonda || !m_sonda->isVisible())
         return;
     QLabel *pin = etiquetaSonda(superficie);
-    pin->setText(m_sonda->text());
+    posaTextLlegible(pin, m_sonda->text());
     pin->setAccessibleName(QStringLiteral("Etiqueta fixada de la sonda"));
     pin->adjustSize();
     pin->move(m_sonda->pos());

@@ -5,8 +5,12 @@
 // ticks would decide otherwise.
 #include "repte/respostes.h"
 
+#include "toolkit/numeros.h"
+
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -185,6 +189,90 @@ TEST(Respostes, TheVerdictsBandsAtTheirEdges)
     }
     EXPECT_DOUBLE_EQ(compara(percent, 200, 212).tolerancia, 10);
     EXPECT_DOUBLE_EQ(compara(direccio, 179, -179).diferencia, 2);
+}
+
+// The verdict as the student reads it, at the edges of the bands: the difference says on which
+// side the prediction is, and as many decimals as it takes for the difference and the tolerance
+// shown to compare as the exact ones do; the time of the moment appears once.
+TEST(Respostes, TheVerdictsTextAtTheBandsEdges)
+{
+    const auto repte = [](Repte::Magnitud m, double tolerancia, bool percent = false) {
+        Repte r;
+        r.magnitud = m;
+        r.tolerancia = tolerancia;
+        r.percent = percent;
+        return r;
+    };
+    using Q = Repte::Magnitud;
+    const double t = 4.0406101782;
+    const struct
+    {
+        const char *nom;
+        Repte r;
+        double exacte, alumne;
+        bool moment;
+        std::vector<const char *> diu, noDiu;
+    } casos[] = {
+        // 0,0912 m over a tolerance of 0,09 m: at two decimals both would read 0,09.
+        { "just_beyond", repte(Q::X, 0.09), 10, 10.0912, true,
+            { "Valor exacte: 10,000 m (a t = 4,041 s)\nLa teva predicció: 10,091 m\n",
+                "Diferència: 0,091 m per sobre del valor exacte\n",
+                "A prop: la diferència passa de la tolerància (0,090 m)" },
+            {} },
+        { "on_the_edge", repte(Q::X, 0.09), 10, 9.91, true,
+            { "Diferència: 0,09 m per sota del valor exacte\n",
+                "Molt bé! La diferència és dins la tolerància (0,09 m)." },
+            {} },
+        { "rounds_onto_the_edge", repte(Q::X, 0.5), 10, 10.504, true,
+            { "Diferència: 0,504 m per sobre", "passa de la tolerància (0,500 m)" }, {} },
+        { "twice_exactly", repte(Q::X, 0.5), 10, 9, true,
+            { "Diferència: 1,00 m per sota",
+                "A prop: la diferència passa de la tolerància (0,50 m), "
+                "però no en el doble." },
+            {} },
+        { "a_ten_millionth_beyond_twice", repte(Q::X, 0.5), 10, 11.0000001, true,
+            { "Valor exacte: 10,0000000 m", "Diferència: 1,0000001 m per sobre",
+                "Lluny: la diferència és més del doble de la tolerància (0,5000000 m)." },
+            {} },
+        { "percent", repte(Q::X, 5, true), 200, 189.99, true,
+            { "Diferència: 10,01 m per sota", "passa de la tolerància (10,00 m)" }, {} },
+        // Turned 2° anticlockwise past 179°.
+        { "direction_across_180", repte(Q::Direccio, 3), 179, -179, true,
+            { "Diferència: 2,00° per sobre del valor exacte", "dins la tolerància (3,00°)" }, {} },
+        { "direction_below", repte(Q::Direccio, 3), -178, 178, true,
+            { "Diferència: 4,00° per sota del valor exacte", "A prop:" }, {} },
+        { "exact", repte(Q::X, 0.5), 10, 10, true, { "Diferència: 0,00 m\n" }, { "per s" } },
+        { "reads_as_zero", repte(Q::X, 0.5), 10, 10.001, true, { "Diferència: 0,00 m\n" },
+            { "per s" } },
+        // The time asked is the value itself: no second time beside it.
+        { "the_time", repte(Q::T, 0.1), t, 4, true,
+            { "Valor exacte: 4,04 s\nLa teva predicció: 4,00 s\n", "Diferència: 0,04 s per sota" },
+            { "t = " } },
+        { "ended_before", repte(Q::X, 2), 40.406101782, 40, false,
+            { "El moviment s'ha acabat abans del moment de la pregunta: un objecte ha sortit de "
+              "la gràfica, o el programa l'ha aturat.\nValor exacte: 40,41 m (a t = 4,041 s)\n" },
+            {} },
+    };
+    const QRegularExpression diferencia(QStringLiteral("Diferència: (\\d+,\\d+)"));
+    const QRegularExpression tolerancia(QStringLiteral("tolerància \\((\\d+,\\d+)"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nom);
+        const QString text = textVeredicte(c.r, { t, c.exacte }, c.alumne, c.moment);
+        const std::string llegit = text.toStdString();
+        for (const char *tros : c.diu)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(tros))) << tros << "\nin:\n" << llegit;
+        for (const char *tros : c.noDiu)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(tros))) << tros << "\nin:\n" << llegit;
+        // The comparison shown is the comparison made.
+        const std::optional<double> d = convertNombre(diferencia.match(text).captured(1));
+        const std::optional<double> tol = convertNombre(tolerancia.match(text).captured(1));
+        ASSERT_TRUE(d && tol) << llegit;
+        const Veredicte v = compara(c.r, c.exacte, c.alumne).veredicte;
+        EXPECT_EQ(*d <= *tol, v == Veredicte::Encert) << llegit;
+        EXPECT_EQ(*d <= 2 * *tol, v != Veredicte::Lluny) << llegit;
+        // The moment's time, once.
+        EXPECT_EQ(text.count(QStringLiteral("t = ")), c.r.magnitud == Q::T ? 0 : 1) << llegit;
+    }
 }
 
 Leccio ambDiana(Repte::Diana d, double a, double b, double radi = 0)

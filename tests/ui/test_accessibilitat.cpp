@@ -4,6 +4,7 @@
 // description that says what its tooltip says, the time and readouts read again after a pause
 // or a step, and the keys that move a free object over the plot.
 #include "finestra_prova.h"
+#include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
 
 #include "analisi/grafiques.h"
@@ -15,9 +16,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
+#include <map>
 #include <set>
 
 namespace {
@@ -27,8 +33,13 @@ struct Lectura
 {
     QObject *objecte;
     QAccessible::Event tipus;
-    QString inserit, tret;
+    QString inserit, tret; // a changed description: the description then, in `inserit`
 };
+
+QString llegeix(QWidget *x, QAccessible::Text t)
+{
+    return QAccessible::queryAccessibleInterface(x)->text(t);
+}
 
 class Accessibilitat : public FinestraProva
 {
@@ -42,6 +53,9 @@ protected:
                 const auto &t = static_cast<QAccessibleTextUpdateEvent &>(e);
                 l.inserit = t.textInserted();
                 l.tret = t.textRemoved();
+            } else if (e.type() == QAccessible::DescriptionChanged) {
+                l.inserit = QAccessible::queryAccessibleInterface(e.object())
+                                ->text(QAccessible::Description);
             }
             lectures.push_back(l);
         });
@@ -77,6 +91,29 @@ protected:
 
     // A tick as the timer delivers it to the window.
     void tickFinestra() { w->c.Timer1->dispara(); }
+
+    // The descriptions announced since the last call, by object.
+    std::map<QObject *, std::vector<std::string>> noticies()
+    {
+        std::map<QObject *, std::vector<std::string>> n;
+        for (const Lectura &l : lectures)
+            if (l.tipus == QAccessible::DescriptionChanged)
+                n[l.objecte].push_back(l.inserit.toStdString());
+        lectures.clear();
+        return n;
+    }
+
+    // A prediction typed and checked with the mouse, then the attempt run to its end.
+    void prediu(const QString &valor)
+    {
+        FinestraRepte *f = w->finestraRepte();
+        f->txtResposta->setText(valor);
+        QTest::mouseClick(f->cmdComprova, Qt::LeftButton);
+        ASSERT_TRUE(w->intentEnCurs());
+        for (int n = 0; n < 500 && w->intentEnCurs(); ++n)
+            tickFinestra();
+        ASSERT_FALSE(w->intentEnCurs());
+    }
 
     // A key as the user presses it, to the widget with the focus.
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -298,6 +335,202 @@ TEST_F(Accessibilitat, TabReachesThePlotAfterTheLastControl)
     EXPECT_EQ(diferents(vora(), sense), 0);
     ASSERT_NO_FATAL_FAILURE(tecla(Qt::Key_Backtab, Qt::ShiftModifier));
     EXPECT_EQ(QApplication::focusWidget(), w->superficie);
+}
+
+// A projectile that lands at x = 40,82 m, asked where it lands.
+Leccio tirAmbPregunta()
+{
+    Leccio l;
+    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" } };
+    Repte r;
+    r.pregunta = QStringLiteral("A quina x tornarà a terra?");
+    r.tolerancia = 2;
+    l.repte = r;
+    return l;
+}
+
+// A challenge's texts as a screen reader finds them: each label's name says what it is and its
+// description is what it shows, in step with it; a new verdict and a new count of attempts are
+// announced once each, with the text the label then shows.
+TEST_F(Accessibilitat, TheChallengesTextsAreReadAndANewVerdictIsAnnounced)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->aplicaLeccio(tirAmbPregunta());
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f);
+    const std::pair<QLabel *, const char *> textos[] = { { f->lblPregunta, "Pregunta" },
+        { f->lblIntents, "Intents" }, { f->lblResultat, "Resultat" } };
+    auto comprova = [&](const char *quan) {
+        SCOPED_TRACE(quan);
+        for (const auto &[e, nom] : textos) {
+            EXPECT_EQ(llegeix(e, QAccessible::Name).toStdString(), nom);
+            EXPECT_EQ(llegeix(e, QAccessible::Description).toStdString(), e->text().toStdString())
+                << nom;
+        }
+    };
+    comprova("shown");
+    EXPECT_EQ(llegeix(f->lblPregunta, QAccessible::Description),
+        QStringLiteral("A quina x tornarà a terra?"));
+    EXPECT_EQ(llegeix(f->lblIntents, QAccessible::Description), QStringLiteral("Intents: 0"));
+
+    lectures.clear();
+    ASSERT_NO_FATAL_FAILURE(prediu(QStringLiteral("38,5")));
+    const QString veredicte = f->lblResultat->text();
+    ASSERT_TRUE(veredicte.contains(QStringLiteral("Valor exacte: 40,82 m")))
+        << veredicte.toStdString();
+    comprova("after an attempt");
+    auto n = noticies();
+    EXPECT_EQ(n[f->lblResultat], std::vector<std::string> { veredicte.toStdString() });
+    EXPECT_EQ(n[f->lblIntents], std::vector<std::string> { "Intents: 1" });
+    EXPECT_TRUE(n[f->lblPregunta].empty()) << "the question has not changed";
+
+    // Starting over clears the verdict, for the ear too.
+    QTest::mouseClick(f->cmdTornaAProvar, Qt::LeftButton);
+    comprova("started over");
+    EXPECT_EQ(noticies()[f->lblResultat], std::vector<std::string> { "" });
+
+    // A target says where it is.
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.x1 = 40;
+    r.x2 = 41;
+    r.caixesLliures[0][3] = true;
+    w->posaRepte(r);
+    EXPECT_EQ(llegeix(f->lblDiana, QAccessible::Name), QStringLiteral("Diana"));
+    EXPECT_EQ(llegeix(f->lblDiana, QAccessible::Description), textDiana(r));
+    EXPECT_EQ(f->lblDiana->text(), textDiana(r));
+}
+
+// The probe's values are read as its label shows them and announced when it reads another mark,
+// not again for the same one; a pinned label reads the same.
+TEST_F(Accessibilitat, TheProbesValuesAreReadAndAnnounced)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    w->c.txtDades[2]->setText(QStringLiteral("5"));
+    w->c.txtDades[3]->setText(QStringLiteral("1,5"));
+    w->c.cmdComenca->click();
+    for (int k = 0; k < 20; ++k)
+        tickFinestra();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    lectures.clear();
+    auto etiqueta = [&](const QString &nom) -> QLabel * {
+        for (QLabel *l : w->superficie->findChildren<QLabel *>())
+            if (l->accessibleName() == nom && l->isVisible())
+                return l;
+        return nullptr;
+    };
+    auto lloc = [&](int n) {
+        const Mostra &m = w->model.registre[n];
+        return w->superficie->aPixel(m.objectes[0][0], m.objectes[0][1]).toPoint();
+    };
+    std::vector<std::string> llegits;
+    for (int n : { 10, 15 }) {
+        SCOPED_TRACE(n);
+        QTest::mouseMove(w->superficie, lloc(n));
+        QLabel *s = etiqueta(QStringLiteral("Sonda"));
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->text().contains(QStringLiteral("t = ") + formata(n / 10.0, 2)))
+            << s->text().toStdString();
+        EXPECT_EQ(llegeix(s, QAccessible::Name), QStringLiteral("Sonda"));
+        EXPECT_EQ(llegeix(s, QAccessible::Description).toStdString(), s->text().toStdString());
+        llegits.push_back(s->text().toStdString());
+    }
+    QLabel *s = etiqueta(QStringLiteral("Sonda"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(noticies()[s], llegits);
+    // The same mark again: nothing new to say.
+    QTest::mouseMove(w->superficie, lloc(15) + QPoint(1, 0));
+    ASSERT_EQ(etiqueta(QStringLiteral("Sonda")), s);
+    ASSERT_EQ(s->text().toStdString(), llegits.back());
+    EXPECT_TRUE(noticies().empty());
+
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, lloc(15));
+    QLabel *pin = etiqueta(QStringLiteral("Etiqueta fixada de la sonda"));
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(llegeix(pin, QAccessible::Description).toStdString(), llegits.back());
+    EXPECT_EQ(noticies()[pin], std::vector<std::string> { llegits.back() });
+}
+
+// Whatever cannot be typed in says so, and is not called editable: the time, the readouts, the
+// boxes a challenge locks, the prediction once checked, the dialog's boxes that do not apply.
+TEST_F(Accessibilitat, NoBoxThatCannotBeTypedInCallsItselfEditable)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    const Controls &c = w->c;
+    w->mnuVVelocitat_Click();
+    auto editable = [](QLineEdit *e) {
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(e)->state();
+        EXPECT_NE(bool(s.editable), bool(s.readOnly)) << e->accessibleName().toStdString();
+        return bool(s.editable);
+    };
+    for (QLineEdit *e :
+        { c.txtTemps, c.txtValors[0], c.txtValors[1], c.txtValors[2], c.txtValors[3] })
+        EXPECT_FALSE(editable(e)) << e->accessibleName().toStdString();
+    EXPECT_TRUE(editable(c.txtDades[2]));
+
+    w->aplicaLeccio(tirAmbPregunta());
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(editable(c.txtDades[k])) << k;
+    EXPECT_TRUE(editable(f->txtResposta));
+    ASSERT_NO_FATAL_FAILURE(prediu(QStringLiteral("40")));
+    EXPECT_FALSE(editable(f->txtResposta)) << "checked";
+
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.x1 = 40;
+    r.x2 = 41;
+    r.caixesLliures[0][3] = true;
+    w->posaRepte(r);
+    EXPECT_TRUE(editable(c.txtDades[3])) << "free";
+    EXPECT_FALSE(editable(c.txtDades[2])) << "locked";
+
+    DialegRepte d(tirAmbPregunta(), w.get());
+    d.cmbMoment->setCurrentIndex(static_cast<int>(Repte::Moment::AlturaMaxima));
+    ASSERT_FALSE(d.txtValorMoment->isEnabled());
+    EXPECT_FALSE(editable(d.txtValorMoment));
+    d.cmbMoment->setCurrentIndex(static_cast<int>(Repte::Moment::ArribaX));
+    EXPECT_TRUE(editable(d.txtValorMoment));
+    for (int disc : { 1, 0 }) {
+        SCOPED_TRACE(disc);
+        d.cmbDiana->setCurrentIndex(disc);
+        for (QLineEdit *e : d.txtTerra)
+            EXPECT_EQ(editable(e), !disc) << e->accessibleName().toStdString();
+        for (QLineEdit *e : d.txtDisc)
+            EXPECT_EQ(editable(e), bool(disc)) << e->accessibleName().toStdString();
+    }
+}
+
+// The teacher's lists are named by what they choose, not by the value they hold. On Linux Qt
+// gives a list its value as its name; a screen reader names it by the label it is "labelled by".
+TEST_F(Accessibilitat, TheDialogsListsAreLabelledByWhatTheyChoose)
+{
+    Leccio l = tirAmbPregunta();
+    l.dosObjectes = true;
+    DialegRepte d(l, w.get());
+    const std::map<QComboBox *, std::string> noms = { { d.cmbTipus, "Tipus:" },
+        { d.cmbObjecte, "Objecte:" }, { d.cmbMoment, "Moment:" }, { d.cmbMagnitud, "Es demana:" },
+        { d.cmbUnitatTolerancia, "Unitat de la tolerància" }, { d.cmbDiana, "Diana:" } };
+    std::set<QComboBox *> vistes;
+    for (QComboBox *llista : d.findChildren<QComboBox *>()) {
+        SCOPED_TRACE(llista->accessibleName().toStdString());
+        EXPECT_FALSE(llista->accessibleName().isEmpty());
+        const auto rels
+            = QAccessible::queryAccessibleInterface(llista)->relations(QAccessible::Label);
+        ASSERT_FALSE(rels.isEmpty()) << "labelled by nothing";
+        const QString nom = rels.first().first->text(QAccessible::Name).remove(u'&');
+        EXPECT_FALSE(nom.isEmpty());
+        for (int k = 0; k < llista->count(); ++k)
+            EXPECT_NE(nom.toStdString(), llista->itemText(k).toStdString());
+        if (noms.count(llista)) {
+            EXPECT_EQ(nom.toStdString(), noms.at(llista));
+        }
+        vistes.insert(llista);
+    }
+    for (const auto &[llista, nom] : noms)
+        EXPECT_TRUE(vistes.count(llista)) << nom;
 }
 
 // A window's accessibility tree: the window has a name, and so has every widget in it that

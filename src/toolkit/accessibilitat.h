@@ -36,3 +36,7 @@ void posaTextLlegible(QLabel *etiqueta, const QString &text);
 // default. Returns the one that was in place.
 std::function<void(QAccessibleEvent &)> setReceptorAccessibilitat(
     std::function<void(QAccessibleEvent &)> f);
+
+// Installs the program's own accessible interfaces (once; before any window is shown): a line
+// edit that cannot be typed in is read-only to a screen reader, and not also "editable".
+void instalaAccessibilitat();

@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #include "ui/peces.h"
 
+#include "toolkit/accessibilitat.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -72,4 +74,5 @@ void registraAccessibilitat()
         return true;
     }();
     (void)fet;
+    instalaAccessibilitat();
 }

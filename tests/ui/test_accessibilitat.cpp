@@ -407,8 +407,9 @@ TEST_F(Accessibilitat, TheProbesValuesAreReadAndAnnounced)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     w->c.lstTipusMov[0]->setCurrentRow(0);
-    w->c.txtDades[2]->setText(QStringLiteral("5"));
-    w->c.txtDades[3]->setText(QStringLiteral("1,5"));
+    // Marks far enough apart that the pointer on one is near no other.
+    w->c.txtDades[2]->setText(QStringLiteral("20"));
+    w->c.txtDades[3]->setText(QStringLiteral("6"));
     w->c.cmdComenca->click();
     for (int k = 0; k < 20; ++k)
         tickFinestra();

@@ -11,12 +11,14 @@
 #include "toolkit/dialegs.h"
 #include "ui/preferencies.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -445,6 +447,62 @@ TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
     ASSERT_EQ(desada.index(), 0u);
     EXPECT_TRUE(std::get<Leccio>(desada).objectes[0].velocitat) << "the change was saved";
     setPreguntes(std::move(abans));
+}
+
+// "Sortir" and Ctrl+Q, pressed as keys with the program's event loop running (quitting closes
+// its windows only then), ask about unsaved changes once: "Desa" saves and ends, "No desis"
+// ends leaving the file as it was, "Cancel·la" stays.
+TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
+{
+    const QString cami = dir.filePath(QStringLiteral("sortir.vtx"));
+    const std::pair<const char *, std::function<void()>> maneres[] = {
+        { "Ctrl+Q",
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); } },
+        { "Alt+V, S",
+            [] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+                QWidget *menu = QApplication::activePopupWidget();
+                ASSERT_TRUE(menu);
+                QTest::keyClick(menu, Qt::Key_S);
+            } },
+    };
+    for (const auto &[nom, surt] : maneres)
+        for (int resposta : { 0, 1, 2 }) {
+            SCOPED_TRACE(std::string(nom) + ", answer " + std::to_string(resposta));
+            w = std::make_unique<FrmPrincipal>();
+            ASSERT_NO_FATAL_FAILURE(mostra());
+            ASSERT_TRUE(w->desaLeccio(cami));
+            const QByteArray desada = contingut(cami);
+            w->c.txtDades[2]->setText(QStringLiteral("123"));
+            ASSERT_TRUE(w->isWindowModified());
+            w->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(QApplication::focusWidget());
+            ASSERT_EQ(QApplication::focusWidget()->window(), w.get());
+
+            int preguntes = 0;
+            auto abans = setPreguntes([&](const QString &, const QStringList &) {
+                ++preguntes;
+                return resposta;
+            });
+            // A refused end leaves the loop running: it is ended here once the keys are handled.
+            QTimer fi;
+            fi.setSingleShot(true);
+            QObject::connect(&fi, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, w.get(), [&] {
+                surt();
+                fi.start(0);
+            });
+            QApplication::exec();
+            setPreguntes(std::move(abans));
+
+            EXPECT_EQ(preguntes, 1);
+            EXPECT_EQ(w->isVisible(), resposta == 2);
+            if (resposta == 0)
+                EXPECT_NE(contingut(cami), desada) << "saved";
+            else
+                EXPECT_EQ(contingut(cami), desada);
+        }
 }
 
 // A lesson with the teacher's notes shows them when it opens, as a built-in lesson shows its

@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -545,6 +548,57 @@ TEST_F(Leccions, TheTeachersNotesAreShownEditedAndSaved)
     EXPECT_TRUE(missatges[0].contains(QStringLiteral("32767"))) << missatges[0].toStdString();
     EXPECT_TRUE(w->leccioActual().notesText.endsWith(QStringLiteral("3. Per què?")));
     setDialegNotes(std::move(abans));
+}
+
+// Notes longer and wider than the screen (a word of 2000 letters, 300 lines) open in a box within
+// the screen's free area that scrolls; closed with a key, the window has the keys back: Alt+V
+// opens "Veure" with no click first.
+TEST_F(Leccions, LongNotesFitTheScreenAndTheMenuKeysWorkAfterThem)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Leccio l = llarga();
+    l.notesTitol = QStringLiteral("Llarga");
+    l.notesText = QString(2000, u'm') + QStringLiteral("\nPregunta.").repeated(300);
+    const QString cami = dir.filePath(QStringLiteral("llarga.vtx"));
+    escriu(cami, escriuLeccio(l));
+    respostaDialeg = cami;
+    w->activateWindow();
+    QCoreApplication::processEvents();
+
+    auto abans = setMissatgeria({});
+    bool vista = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (!box)
+            return;
+        vista = true;
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()))
+            << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+        auto *text = box->findChild<QPlainTextEdit *>();
+        EXPECT_TRUE(text && text->verticalScrollBar()->maximum() > 0) << "it scrolls";
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key_Escape);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Esc did not close the box";
+            box->close();
+        }
+    });
+    w->menus.mnuFObre->trigger();
+    setMissatgeria(std::move(abans));
+    ASSERT_TRUE(vista) << "no box was open";
+    EXPECT_EQ(w->leccioActual(), l);
+
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus) << "no widget has the keys";
+    EXPECT_EQ(focus->window(), w.get());
+    QTest::keyClick(focus, Qt::Key_V, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "Alt+V did nothing";
+    EXPECT_EQ(menu->title(), QStringLiteral("&Veure"));
+    menu->close();
 }
 
 } // namespace

@@ -92,8 +92,8 @@ void tornaTeclat(const QPointer<QWidget> &pare)
 // A rectangle moved onto the area, as much of it as fits.
 QRect dinsDe(QRect r, const QRect &area)
 {
-    r.moveLeft(std::clamp(
-        r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
+    r.moveLeft(
+        std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
     r.moveTop(
         std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
     return r;

@@ -92,8 +92,8 @@ TEST(Missatge, ALongMessageFitsTheScreenScrollsAndGivesTheKeysBack)
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), caixa);
 
-    const QString text = QString(3000, u'x') + salt + QStringLiteral("línia").repeated(400)
-        + salt + QStringLiteral("Una línia de debò.\n").repeated(400);
+    const QString text = QString(3000, u'x') + salt + QStringLiteral("línia").repeated(400) + salt
+        + QStringLiteral("Una línia de debò.\n").repeated(400);
     auto abans = setMissatgeria({});
     bool vista = false;
     QTimer::singleShot(0, [&] {
@@ -144,8 +144,8 @@ TEST(Missatge, AShortTextInTheScrollingBoxGetsASmallBox)
         mida = box->size();
         box->close();
     });
-    missatgeLlarg(QStringLiteral("On cau?") + salt + salt + QStringLiteral("Calcula-ho abans."),
-        nullptr);
+    missatgeLlarg(
+        QStringLiteral("On cau?") + salt + salt + QStringLiteral("Calcula-ho abans."), nullptr);
     setMissatgeria(std::move(abans));
     ASSERT_FALSE(mida.isEmpty()) << "no box was open";
     const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();

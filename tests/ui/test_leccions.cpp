@@ -460,7 +460,9 @@ TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
     const QString cami = dir.filePath(QStringLiteral("sortir.vtx"));
     const std::pair<const char *, std::function<void()>> maneres[] = {
         { "Ctrl+Q",
-            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); } },
+            [] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+            } },
         { "Alt+V, S",
             [] {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);

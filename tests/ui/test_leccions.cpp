@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -403,6 +404,33 @@ TEST_F(Leccions, SaveDialogsSuggestAFolderAndAName)
         << darrerLlocDialeg().toStdString();
     for (const char *tipus : { "leccio", "dades", "imatge", "pdf" })
         preferencies().remove(QStringLiteral("dialegs/") + QString::fromLatin1(tipus));
+}
+
+// The real file dialogs for lessons offer lesson files first and every file second.
+TEST_F(Leccions, TheLessonDialogsFilterLessonFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    auto abans = setDialegsFitxer({});
+    for (QAction *a : { w->menus.mnuFObre, w->menus.mnuFDesaCom }) {
+        SCOPED_TRACE(a->text().toStdString());
+        QStringList filtres;
+        QString triat;
+        QTimer::singleShot(0, w.get(), [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            filtres = d->nameFilters();
+            triat = d->selectedNameFilter();
+            d->reject();
+        });
+        a->trigger();
+        EXPECT_EQ(filtres,
+            (QStringList { QStringLiteral("Lliçons de Velotrax (*.vtx)"),
+                QStringLiteral("Tots els fitxers (*)") }));
+        EXPECT_EQ(triat, QStringLiteral("Lliçons de Velotrax (*.vtx)"));
+    }
+    setDialegsFitxer(std::move(abans));
+    EXPECT_TRUE(missatges.isEmpty());
 }
 
 // With no lesson the caption is the window's own and closing asks nothing; with one, the title

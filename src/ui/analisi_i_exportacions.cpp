@@ -250,6 +250,9 @@ void FrmPrincipal::mnuFImprimeix_Click()
     impressora.setDocName(fullTreball().titol);
     QPrintDialog dialeg(&impressora, this);
     dialeg.setWindowTitle(QStringLiteral("Imprimeix el full de treball"));
+    // The range is the program's to honour, also when printing to a file; left to the print
+    // server, a file would get every page.
+    dialeg.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialeg.exec() == QDialog::Accepted)
         imprimeix(impressora);
 }

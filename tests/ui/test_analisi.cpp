@@ -672,9 +672,6 @@ TEST_F(Analisi, PrintingHonoursThePagesAndCopiesChosen)
 {
     ASSERT_NO_FATAL_FAILURE(mostra());
     // Four pages: the plot, the graphs and the table thinned to two.
-    w->c.cmdComenca->click();
-    for (int k = 0; k < 40; ++k)
-        tick();
     w->mnuExMRU_Click();
     for (int k = 0; k < 400; ++k)
         tick();

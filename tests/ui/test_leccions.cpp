@@ -480,9 +480,9 @@ TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
     setPreguntes(std::move(abans));
 }
 
-// "Sortir" and Ctrl+Q, pressed as keys with the program's event loop running (quitting closes
-// its windows only then), ask about unsaved changes once: "Desa" saves and ends, "No desis"
-// ends leaving the file as it was, "Cancel·la" stays.
+// "Sortir" and Ctrl+Q, pressed as keys with the event loop running as in the program (where
+// quitting closes the windows), ask about unsaved changes once: "Desa" saves and ends,
+// "No desis" ends leaving the file as it was, "Cancel·la" stays.
 TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
 {
     const QString cami = dir.filePath(QStringLiteral("sortir.vtx"));
@@ -499,9 +499,9 @@ TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
                 QTest::keyClick(menu, Qt::Key_S);
             } },
     };
-    for (const auto &[nom, surt] : maneres)
+    for (const auto &manera : maneres)
         for (int resposta : { 0, 1, 2 }) {
-            SCOPED_TRACE(std::string(nom) + ", answer " + std::to_string(resposta));
+            SCOPED_TRACE(std::string(manera.first) + ", answer " + std::to_string(resposta));
             w = std::make_unique<FrmPrincipal>();
             ASSERT_NO_FATAL_FAILURE(mostra());
             ASSERT_TRUE(w->desaLeccio(cami));
@@ -523,7 +523,7 @@ TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
             fi.setSingleShot(true);
             QObject::connect(&fi, &QTimer::timeout, [] { QCoreApplication::exit(0); });
             QTimer::singleShot(0, w.get(), [&] {
-                surt();
+                manera.second();
                 fi.start(0);
             });
             QApplication::exec();

@@ -15,6 +15,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -103,23 +106,10 @@ void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const 
     }
 }
 
-} // namespace
-
-QPageSize paperLocal()
+// Page 1: the header, the parameters and the plot.
+void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina &p)
 {
-    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
-            ? QPageSize::Letter
-            : QPageSize::A4);
-}
-
-int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f)
-{
-    const Pagina p(dispositiu);
     const QRect area = p.area();
-    QPainter g(&dispositiu);
-    int pagines = 1;
-
-    // Page 1: the header, the parameters and the plot.
     g.setFont(lletra(16, true));
     const int altTitol = g.fontMetrics().height();
     g.drawText(QRect(area.left(), area.top(), area.width(), altTitol), Qt::AlignLeft, f.titol);
@@ -143,85 +133,154 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTr
     g.setFont(lletra(9));
     y = escriuLinies(g, area, y, f.parametres) + int(p.mm(4));
     dibuixaGrafica(g, ctx, QRect(area.left(), y, area.width(), area.bottom() - y), p);
+}
 
-    // Page 2: the graphs.
-    dispositiu.newPage();
-    ++pagines;
+// Page 2: the graphs.
+void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p)
+{
+    const QRect area = p.area();
     g.setPen(Qt::black);
     g.setFont(lletra(12, true));
     g.drawText(area.left(), area.top() + g.fontMetrics().ascent(),
         QStringLiteral("Gràfiques en funció del temps"));
     const int dalt = area.top() + g.fontMetrics().height() + int(p.mm(3));
     dibuixaGrafiques(g, ctx, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p);
+}
 
-    // The table: every row when they fit two pages, else every n-th.
-    const Registre &r = ctx.model.registre;
-    if (!r.buit()) {
-        g.setFont(lletra(8));
-        const QFontMetrics ft = g.fontMetrics();
-        const int altFila = ft.lineSpacing();
-        const int altCapcalera = ft.height() * 3;
-        const int filesPagina = std::max(1, (area.height() - altCapcalera) / altFila);
-        const std::size_t cap = std::size_t(filesPagina) * 2;
-        const std::size_t cada = (r.mida() + cap - 1) / cap;
-        bool dos = false;
-        for (std::size_t n = 0; n < r.mida() && !dos; ++n)
-            dos = r[n].dosObjectes;
-        const int columnes = 1 + 6 * (dos ? 2 : 1);
-        const int ampleColumna = area.width() / columnes;
-        QStringList titols { QStringLiteral("t (s)") };
-        for (int i = 1; i <= (dos ? 2 : 1); ++i)
+// The table: every row when they fit two pages, else every n-th.
+struct Taula
+{
+    int altFila, altCapcalera, filesPagina;
+    std::size_t cada;
+    bool dos;
+    int columnes, ampleColumna;
+    QStringList titols;
+    int dt;
+};
+
+Taula disposaTaula(const Registre &r, const QPaintDevice &d, const QRect &area)
+{
+    Taula t;
+    const QFontMetrics ft(lletra(8), &d);
+    t.altFila = ft.lineSpacing();
+    t.altCapcalera = ft.height() * 3;
+    t.filesPagina = std::max(1, (area.height() - t.altCapcalera) / t.altFila);
+    const std::size_t cap = std::size_t(t.filesPagina) * 2;
+    t.cada = (r.mida() + cap - 1) / cap;
+    t.dos = false;
+    for (std::size_t n = 0; n < r.mida() && !t.dos; ++n)
+        t.dos = r[n].dosObjectes;
+    t.columnes = 1 + 6 * (t.dos ? 2 : 1);
+    t.ampleColumna = area.width() / t.columnes;
+    t.titols = QStringList { QStringLiteral("t (s)") };
+    for (int i = 1; i <= (t.dos ? 2 : 1); ++i)
+        for (int k = 0; k < 6; ++k)
+            t.titols << capcalera(k, i);
+    t.dt = decimalsPas(r);
+    return t;
+}
+
+// A page of the table, from row n.
+void paginaTaula(QPainter &g, const Registre &r, const Taula &t, const Pagina &p, std::size_t n)
+{
+    const QRect area = p.area();
+    g.setPen(Qt::black);
+    g.setFont(lletra(12, true));
+    QString titol = QStringLiteral("Taula de dades");
+    if (t.cada > 1)
+        titol += QStringLiteral(" (una fila de cada %1)").arg(t.cada);
+    g.drawText(area.left(), area.top() + g.fontMetrics().ascent(), titol);
+    int fy = area.top() + t.altCapcalera - t.altFila;
+    g.setFont(lletra(8, true));
+    for (int c = 0; c < t.columnes; ++c)
+        g.drawText(QRect(area.left() + c * t.ampleColumna, fy, t.ampleColumna - 4, t.altFila),
+            Qt::AlignRight, t.titols[c]);
+    g.setFont(lletra(8));
+    fy += t.altFila;
+    for (int fila = 0; fila < t.filesPagina && n < r.mida(); ++fila, n += t.cada) {
+        const Mostra &m = r[n];
+        QStringList camps { formata(m.t, decimalsFila(m, t.dt)) };
+        for (int i = 0; i < (t.dos ? 2 : 1); ++i)
             for (int k = 0; k < 6; ++k)
-                titols << capcalera(k, i);
-        const int dt = decimalsPas(r);
-        std::size_t n = 0;
-        while (n < r.mida()) {
-            dispositiu.newPage();
-            ++pagines;
-            g.setPen(Qt::black);
-            g.setFont(lletra(12, true));
-            QString titol = QStringLiteral("Taula de dades");
-            if (cada > 1)
-                titol += QStringLiteral(" (una fila de cada %1)").arg(cada);
-            g.drawText(area.left(), area.top() + g.fontMetrics().ascent(), titol);
-            g.setFont(lletra(8));
-            int fy = area.top() + altCapcalera - altFila;
-            g.setFont(lletra(8, true));
-            for (int c = 0; c < columnes; ++c)
-                g.drawText(QRect(area.left() + c * ampleColumna, fy, ampleColumna - 4, altFila),
-                    Qt::AlignRight, titols[c]);
-            g.setFont(lletra(8));
-            fy += altFila;
-            for (int fila = 0; fila < filesPagina && n < r.mida(); ++fila, n += cada) {
-                const Mostra &m = r[n];
-                QStringList camps { formata(m.t, decimalsFila(m, dt)) };
-                for (int i = 0; i < (dos ? 2 : 1); ++i)
-                    for (int k = 0; k < 6; ++k)
-                        camps << (m.te(i) ? formataLlegible(m.objectes[i][k], dt + 2) : QString());
-                for (int c = 0; c < columnes; ++c)
-                    g.drawText(QRect(area.left() + c * ampleColumna, fy, ampleColumna - 4, altFila),
-                        Qt::AlignRight, camps[c]);
-                fy += altFila;
-            }
-        }
+                camps << (m.te(i) ? formataLlegible(m.objectes[i][k], t.dt + 2) : QString());
+        for (int c = 0; c < t.columnes; ++c)
+            g.drawText(QRect(area.left() + c * t.ampleColumna, fy, t.ampleColumna - 4, t.altFila),
+                Qt::AlignRight, camps[c]);
+        fy += t.altFila;
     }
+}
 
-    // The teacher's notes, with room to answer.
-    if (!f.notesText.isEmpty() || !f.notesTitol.isEmpty()) {
-        dispositiu.newPage();
-        ++pagines;
-        g.setPen(Qt::black);
-        g.setFont(lletra(12, true));
-        int ny = escriuLinies(g, area, area.top(),
-            { f.notesTitol.isEmpty() ? QStringLiteral("Notes de la lliçó") : f.notesTitol });
-        g.setFont(lletra(10));
-        ny = escriuLinies(g, area, ny + int(p.mm(2)), f.notesText.split(u'\n')) + int(p.mm(6));
-        g.setPen(QPen(Qt::gray, p.mm(0.2)));
-        for (int l = ny + int(p.mm(8)); l < area.bottom(); l += int(p.mm(8)))
-            g.drawLine(area.left(), l, area.right(), l);
+// The teacher's notes, with room to answer.
+void paginaNotes(QPainter &g, const FullTreball &f, const Pagina &p)
+{
+    const QRect area = p.area();
+    g.setPen(Qt::black);
+    g.setFont(lletra(12, true));
+    int ny = escriuLinies(g, area, area.top(),
+        { f.notesTitol.isEmpty() ? QStringLiteral("Notes de la lliçó") : f.notesTitol });
+    g.setFont(lletra(10));
+    ny = escriuLinies(g, area, ny + int(p.mm(2)), f.notesText.split(u'\n')) + int(p.mm(6));
+    g.setPen(QPen(Qt::gray, p.mm(0.2)));
+    for (int l = ny + int(p.mm(8)); l < area.bottom(); l += int(p.mm(8)))
+        g.drawLine(area.left(), l, area.right(), l);
+}
+
+} // namespace
+
+QPageSize paperLocal()
+{
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+            ? QPageSize::Letter
+            : QPageSize::A4);
+}
+
+int dibuixaFullTreball(
+    QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge)
+{
+    const Pagina p(dispositiu);
+    const Registre &r = ctx.model.registre;
+    // Each page drawn by a function of its own, from a painter as it begins: any of them may
+    // be printed alone, or again for a copy.
+    std::vector<std::function<void(QPainter &)>> pagines;
+    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, p); });
+    pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p); });
+    std::optional<Taula> taula;
+    if (!r.buit()) {
+        taula = disposaTaula(r, dispositiu, p.area());
+        const std::size_t perPagina = std::size_t(taula->filesPagina) * taula->cada;
+        for (std::size_t n = 0; n < r.mida(); n += perPagina)
+            pagines.push_back([&, n](QPainter &g) { paginaTaula(g, r, *taula, p, n); });
+    }
+    if (!f.notesText.isEmpty() || !f.notesTitol.isEmpty())
+        pagines.push_back([&](QPainter &g) { paginaNotes(g, f, p); });
+
+    const int total = int(pagines.size());
+    std::vector<int> triades;
+    for (int k = 1; k <= total; ++k)
+        if (tiratge.pagines.isEmpty() || tiratge.pagines.contains(k))
+            triades.push_back(k);
+    std::vector<int> ordre;
+    const int copies = std::max(1, tiratge.copies);
+    if (tiratge.ordenades) {
+        for (int c = 0; c < copies; ++c)
+            ordre.insert(ordre.end(), triades.begin(), triades.end());
+    } else {
+        for (int k : triades)
+            ordre.insert(ordre.end(), std::size_t(copies), k);
+    }
+    // Nothing in the range: no page at all, not a blank one.
+    if (ordre.empty())
+        return total;
+    QPainter g(&dispositiu);
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        if (i > 0)
+            dispositiu.newPage();
+        g.save();
+        pagines[std::size_t(ordre[i] - 1)](g);
+        g.restore();
     }
     g.end();
-    return pagines;
+    return total;
 }
 
 QByteArray pdfFullTreball(Context &ctx, const FullTreball &f)

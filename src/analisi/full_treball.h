@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QStringList>
@@ -19,6 +20,14 @@ struct FullTreball
     QString notesTitol, notesText; // the teacher's notes, when the lesson has them
 };
 
+// Which pages of a worksheet go to the device, and how many times.
+struct Tiratge
+{
+    QPageRanges pagines; // the pages' numbers from 1; none: every page
+    int copies = 1; // copies the device does not make by itself
+    bool ordenades = true; // each copy whole in turn (1 2, 1 2), else each page repeated (1 1, 2 2)
+};
+
 // The paper of the system's locale: Letter where it measures in inches, A4 elsewhere.
 QPageSize paperLocal();
 
@@ -27,8 +36,10 @@ QPageSize paperLocal();
 // the window shows it at the current time (cropped to the plot, its numbers at 8 points), the
 // six graphs against time, a table of values (every row if they fit two pages, else every n-th
 // row, saying so), and the teacher's notes with room to answer. The device's page size and
-// margins are the caller's; returns the number of pages.
-int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f);
+// margins are the caller's. Only the pages of `tiratge`, as many times as it says; nothing at
+// all when none of them is in the worksheet. Returns the number of pages the worksheet has.
+int dibuixaFullTreball(
+    QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge = {});
 
 // The worksheet as a PDF document, on the paper of the locale.
 QByteArray pdfFullTreball(Context &ctx, const FullTreball &f);

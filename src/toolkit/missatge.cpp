@@ -5,14 +5,22 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -73,6 +81,24 @@ private:
     }
 };
 
+// The window a box stood over has the keyboard back when the box closes: not every window
+// manager gives it back, and until it has it the menus' keys go nowhere.
+void tornaTeclat(const QPointer<QWidget> &pare)
+{
+    if (pare && pare->isVisible())
+        pare->window()->activateWindow();
+}
+
+// A rectangle moved onto the area, as much of it as fits.
+QRect dinsDe(QRect r, const QRect &area)
+{
+    r.moveLeft(
+        std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
+    r.moveTop(
+        std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
+    return r;
+}
+
 } // namespace
 
 void missatge(const QString &text)
@@ -88,14 +114,85 @@ void missatge(const QString &text)
     }
     QString mostrat = text;
     mostrat.replace(salt, u'\n');
-    Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok,
-        QApplication::activeWindow());
+    const QPointer<QWidget> pare = QApplication::activeWindow();
+    Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok, pare);
     if (factorZoom() != 1) {
         QFont f = box.font();
         f.setPointSizeF(f.pointSizeF() * factorZoom());
         box.setFont(f);
     }
     box.exec();
+    tornaTeclat(pare);
+}
+
+void missatgeLlarg(const QString &text, QWidget *pare)
+{
+    ++g_obert;
+    struct Tanca
+    {
+        ~Tanca() { --g_obert; }
+    } tanca;
+    if (g_missatgeria) {
+        g_missatgeria(text);
+        return;
+    }
+    QString mostrat = text;
+    mostrat.replace(salt, u'\n');
+    const QPointer<QWidget> sobre = pare ? pare->window() : QApplication::activeWindow();
+    QDialog box(sobre);
+    box.setWindowTitle(QStringLiteral("Velotrax"));
+    if (factorZoom() != 1) {
+        QFont f = box.font();
+        f.setPointSizeF(f.pointSizeF() * factorZoom());
+        box.setFont(f);
+    }
+    auto *vista = new QPlainTextEdit(&box);
+    vista->setPlainText(mostrat);
+    vista->setReadOnly(true);
+    vista->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    vista->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    vista->setTabChangesFocus(true);
+    vista->setAccessibleName(QStringLiteral("Missatge"));
+    auto *botons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    botons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(botons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto *capa = new QVBoxLayout(&box);
+    capa->addWidget(vista);
+    capa->addWidget(botons);
+
+    // As large as the text asks, its lines up to about 70 characters, and no larger than the
+    // screen's free area less the frame the window manager draws around a window.
+    const QScreen *pantalla = sobre ? sobre->screen() : QGuiApplication::primaryScreen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 640, 480);
+    QMargins marc;
+    if (sobre) {
+        const QRect f = sobre->frameGeometry(), g = sobre->geometry();
+        marc = QMargins(std::max(0, g.left() - f.left()), std::max(0, g.top() - f.top()),
+            std::max(0, f.right() - g.right()), std::max(0, f.bottom() - g.bottom()));
+    }
+    const QFontMetrics fm(vista->font());
+    int llarga = 0;
+    for (const QString &linia : mostrat.split(u'\n'))
+        llarga = std::max(llarga, fm.horizontalAdvance(linia));
+    const int ampleText
+        = std::clamp(llarga, 30 * fm.averageCharWidth(), 70 * fm.averageCharWidth());
+    const int altText
+        = fm.boundingRect(QRect(0, 0, ampleText, 0), Qt::TextWrapAnywhere, mostrat).height();
+    // The text box's frame, its document's margins and a scroll bar; the dialog's margins.
+    const int voraText
+        = 2 * (vista->frameWidth() + int(std::ceil(vista->document()->documentMargin())))
+        + vista->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista);
+    const QMargins m = capa->contentsMargins();
+    const QSize mida = QSize(ampleText + voraText + m.left() + m.right(),
+        altText + voraText + m.top() + m.bottom() + capa->spacing() + botons->sizeHint().height())
+                           .boundedTo(area.marginsRemoved(marc).size());
+    box.resize(mida);
+    // Over the window it belongs to, on the screen.
+    QRect lloc(QPoint(), mida.grownBy(marc));
+    lloc.moveCenter(sobre ? sobre->frameGeometry().center() : area.center());
+    box.move(dinsDe(lloc, area).topLeft());
+    box.exec();
+    tornaTeclat(sobre);
 }
 
 namespace {
@@ -113,8 +210,9 @@ int pregunta(const QString &text, const QStringList &botons)
         return g_preguntes(text, botons);
     QString mostrat = text;
     mostrat.replace(salt, u'\n');
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Velotrax"), mostrat,
-        QMessageBox::NoButton, QApplication::activeWindow());
+    const QPointer<QWidget> pare = QApplication::activeWindow();
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Velotrax"), mostrat, QMessageBox::NoButton, pare);
     if (factorZoom() != 1) {
         QFont f = box.font();
         f.setPointSizeF(f.pointSizeF() * factorZoom());
@@ -128,6 +226,7 @@ int pregunta(const QString &text, const QStringList &botons)
         box.setEscapeButton(fets.constLast());
     }
     box.exec();
+    tornaTeclat(pare);
     const auto triat = fets.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return triat < 0 ? static_cast<int>(botons.size()) - 1 : static_cast<int>(triat);
 }

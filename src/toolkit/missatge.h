@@ -6,9 +6,17 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 // The program's one message box: modal, OK only, title "Velotrax". Lines are joined by the
 // character 13, shown as line breaks. Returns once the box is closed.
 void missatge(const QString &text);
+
+// A message that may be longer than the screen (a lesson's notes): read-only text in a box that
+// fits the screen's free area and scrolls, wrapped anywhere (within a long word too), with an OK
+// button. It stands over `pare`, which has the keyboard back when it closes. Tests' recorder
+// for messages answers it too.
+void missatgeLlarg(const QString &text, QWidget *pare);
 
 // A question with buttons of its own (Catalan captions, the first the default, the last the
 // answer to Esc), in a box like the messages'. Returns the index of the button pressed.

@@ -257,6 +257,9 @@ void FrmPrincipal::mnuFImprimeix_Click()
     impressora.setDocName(fullTreball().titol);
     QPrintDialog dialeg(&impressora, this);
     dialeg.setWindowTitle(QStringLiteral("Imprimeix el full de treball"));
+    // The range is the program's to honour, also when printing to a file; left to the print
+    // server, a file would get every page.
+    dialeg.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialeg.exec() == QDialog::Accepted)
         imprimeix(impressora);
 }
@@ -264,7 +267,23 @@ void FrmPrincipal::mnuFImprimeix_Click()
 void FrmPrincipal::imprimeix(QPrinter &impressora)
 {
     impressora.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    dibuixaFullTreball(impressora, ctx, fullTreball());
+    // The pages and copies chosen in the print dialog: the program draws only those pages, and
+    // draws them again for each copy when the printer does not make copies itself.
+    Tiratge tiratge;
+    if (impressora.printRange() == QPrinter::PageRange) {
+        tiratge.pagines = impressora.pageRanges();
+        if (tiratge.pagines.isEmpty() && impressora.fromPage() > 0)
+            tiratge.pagines.addRange(
+                impressora.fromPage(), std::max(impressora.fromPage(), impressora.toPage()));
+    }
+    if (!impressora.supportsMultipleCopies()) {
+        tiratge.copies = impressora.copyCount();
+        tiratge.ordenades = impressora.collateCopies();
+    }
+    const int pagines = dibuixaFullTreball(impressora, ctx, fullTreball(), tiratge);
+    if (!tiratge.pagines.isEmpty() && tiratge.pagines.firstPage() > pagines)
+        missatge(QStringLiteral("No s'ha imprès res: el full de treball només té %1 pàgines.")
+                     .arg(pagines));
 }
 
 QStringList FrmPrincipal::descripcioLeccio() const

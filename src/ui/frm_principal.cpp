@@ -373,7 +373,8 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
 
     // Ctrl+Q ends the program as "Sortir" does, without changing that item.
     auto *surt = new QAction(this);
-    surt->setShortcut(QKeySequence::Quit);
+    // Written out: a desktop with no key theme (or a platform without one) binds no Quit key.
+    surt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(surt, &QAction::triggered, this, &FrmPrincipal::mnuVSortir_Click);
     addAction(surt);
 }

@@ -173,9 +173,11 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
         m_leccio.clear();
     }
     marcaDesada();
-    // The teacher's explanation, as the built-in lessons show theirs.
+    // The teacher's explanation, as the built-in lessons show theirs, in a box that scrolls:
+    // notes may be longer than the screen. Over this window, also when it is not yet the
+    // active one (a lesson opened as the program starts), so that it has the keys back after.
     if (!leccio.notesTitol.isEmpty() || !leccio.notesText.isEmpty())
-        missatge(textNotes(leccio.notesTitol, leccio.notesText));
+        missatgeLlarg(textNotes(leccio.notesTitol, leccio.notesText), this);
     return true;
 }
 

@@ -108,9 +108,10 @@ void FrmPrincipal::mnuVTraca_Click()
 
 void FrmPrincipal::mnuVSortir_Click()
 {
-    if (!potTancar())
-        return;
-    QApplication::quit();
+    // As the window's close button: closing asks about unsaved changes once and ends the
+    // program. Asking here first and then quitting would ask again, for the quit closes the
+    // window.
+    close();
 }
 
 void FrmPrincipal::opcioDibuix()

@@ -4,13 +4,18 @@
 #include "toolkit/missatge.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,6 +74,83 @@ TEST(Missatge, ALineWiderThanTheScreenWrapsWithinIt)
     ambCaixaReal(llarg, [&](QMessageBox *box) {
         EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
     });
+}
+
+// A message longer and wider than the screen (a lesson's notes: a word of 3000 letters and 400
+// lines) comes in a box within the screen's free area whose text scrolls, wrapped within the long
+// word; Return closes it and the window it stood over has the keyboard back, as before it.
+TEST(Missatge, ALongMessageFitsTheScreenScrollsAndGivesTheKeysBack)
+{
+    QWidget finestra;
+    auto *capa = new QVBoxLayout(&finestra);
+    auto *caixa = new QLineEdit(&finestra);
+    capa->addWidget(caixa);
+    capa->addWidget(new QLineEdit(&finestra));
+    finestra.show();
+    finestra.activateWindow();
+    caixa->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), caixa);
+
+    const QString text = QString(3000, u'x') + salt + QStringLiteral("línia").repeated(400) + salt
+        + QStringLiteral("Una línia de debò.\n").repeated(400);
+    auto abans = setMissatgeria({});
+    bool vista = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (!box)
+            return;
+        vista = true;
+        const QRect area = box->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(box->frameGeometry()))
+            << box->frameGeometry().x() << "," << box->frameGeometry().y() << " "
+            << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+        EXPECT_EQ(box->parentWidget(), &finestra);
+        auto *text = box->findChild<QPlainTextEdit *>();
+        EXPECT_TRUE(text && text->isReadOnly());
+        if (text) {
+            EXPECT_TRUE(text->toPlainText().startsWith(QString(3000, u'x') + u'\n'));
+            EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "wrapped, even the long word";
+            EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "it scrolls";
+        }
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Return did not close the box";
+            box->reject();
+        }
+    });
+    missatgeLlarg(text, caixa);
+    setMissatgeria(std::move(abans));
+    EXPECT_TRUE(vista) << "no box was open";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &finestra);
+    EXPECT_EQ(QApplication::focusWidget(), caixa);
+}
+
+// Short notes come in a box of their own size, not one as large as the screen.
+TEST(Missatge, AShortTextInTheScrollingBoxGetsASmallBox)
+{
+    auto abans = setMissatgeria({});
+    QSize mida;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (!box)
+            return;
+        mida = box->size();
+        box->close();
+    });
+    missatgeLlarg(
+        QStringLiteral("On cau?") + salt + salt + QStringLiteral("Calcula-ho abans."), nullptr);
+    setMissatgeria(std::move(abans));
+    ASSERT_FALSE(mida.isEmpty()) << "no box was open";
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LT(mida.height(), pantalla.height() / 2);
+    EXPECT_LT(mida.width(), pantalla.width());
 }
 
 // Qt's own texts are Catalan whatever the system locale: the box's button and the text boxes'

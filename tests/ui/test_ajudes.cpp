@@ -223,6 +223,30 @@ TEST_F(Ajudes, F1OpensTheHelpAndEscClosesIt)
     EXPECT_FALSE(ajuda->isVisible());
 }
 
+// Section 7 says what the PDF worksheet holds as the worksheet has it: several pages, with the
+// graphs against time and the table of data, not "one page with the plot".
+TEST_F(Ajudes, TheHelpDescribesTheWorksheetsPages)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->menus.mnuJAjuda->trigger();
+    ASSERT_TRUE(w->ajuda());
+    auto *pagina = w->ajuda()->findChild<QTextBrowser *>();
+    ASSERT_TRUE(pagina);
+    const QString text = pagina->toPlainText();
+    const qsizetype de = text.indexOf(QStringLiteral("7. Anàlisi del moviment"));
+    const qsizetype fins = text.indexOf(QStringLiteral("8. Reptes"));
+    ASSERT_GE(de, 0);
+    ASSERT_GT(fins, de);
+    const QString seccio = text.mid(de, fins - de);
+    const qsizetype pdf = seccio.indexOf(QStringLiteral("Desa la gràfica en PDF"));
+    ASSERT_GE(pdf, 0);
+    const QString entrada = seccio.mid(pdf, seccio.indexOf(u'\n', pdf) - pdf);
+    EXPECT_FALSE(entrada.contains(QStringLiteral("una pàgina"))) << entrada.toStdString();
+    for (const char *part : { "pàgines", "gràfiques en funció del temps", "taula de dades" })
+        EXPECT_TRUE(entrada.contains(QString::fromUtf8(part), Qt::CaseInsensitive))
+            << part << ": " << entrada.toStdString();
+}
+
 // The help's tables of the boxes and the panel say the same of each box: its caption, what it
 // is, its unit and the default the panel writes into it.
 TEST_F(Ajudes, TheHelpAndThePanelDescribeEachBoxAlike)

@@ -665,6 +665,71 @@ TEST_F(Analisi, TheWorksheetIsTextTheTeacherCanPrint)
     EXPECT_TRUE(llarg.contains(QStringLiteral("MRU")));
 }
 
+// "Ctrl+P" prints only the pages chosen in the dialog, and a printer that does not make copies
+// itself (here one writing a PDF file) gets each copy drawn: whole copies in turn, or each page
+// repeated, as the dialog says. A range past the last page prints nothing and says so.
+TEST_F(Analisi, PrintingHonoursThePagesAndCopiesChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    // Four pages: the plot, the graphs and the table thinned to two.
+    w->mnuExMRU_Click();
+    for (int k = 0; k < 400; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    missatges.clear();
+
+    // Each page printed, by what it holds.
+    auto pagines = [](const QString &cami) {
+        const QStringList parts = textPdf(cami).split(u'\f');
+        QString s;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+            s += parts[i].contains(QStringLiteral("Nom:"))                           ? u'P'
+                : parts[i].contains(QStringLiteral("Gràfiques en funció del temps")) ? u'G'
+                : parts[i].contains(QStringLiteral("Taula de dades"))                ? u'T'
+                                                                                     : u'?';
+        return s;
+    };
+    struct Cas
+    {
+        int de, fins, copies;
+        bool ordenades;
+        const char *pagines;
+    };
+    const Cas casos[] = {
+        { 0, 0, 1, true, "PGTT" }, // every page
+        { 1, 1, 1, true, "P" }, { 2, 3, 1, true, "GT" },
+        { 3, 9, 1, true, "TT" }, // past the end: up to the last page
+        { 1, 1, 2, true, "PP" }, { 1, 2, 2, true, "PGPG" }, { 1, 2, 2, false, "PPGG" },
+        { 5, 6, 1, true, "" }, // none
+    };
+    int n = 0;
+    for (const Cas &c : casos) {
+        SCOPED_TRACE(c.pagines);
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        const QString cami = dir.filePath(QStringLiteral("imprès%1.pdf").arg(++n));
+        impressora.setOutputFileName(cami);
+        impressora.setPageSize(paperLocal());
+        if (c.de > 0) {
+            impressora.setPrintRange(QPrinter::PageRange);
+            impressora.setFromTo(c.de, c.fins);
+        }
+        impressora.setCopyCount(c.copies);
+        impressora.setCollateCopies(c.ordenades);
+        ASSERT_FALSE(impressora.supportsMultipleCopies());
+        w->imprimeix(impressora);
+        if (*c.pagines) {
+            EXPECT_EQ(pagines(cami), QString::fromLatin1(c.pagines));
+            EXPECT_TRUE(missatges.isEmpty());
+        } else {
+            EXPECT_FALSE(QFile::exists(cami)) << "not even a blank page";
+            ASSERT_EQ(missatges.size(), 1);
+            EXPECT_EQ(missatges[0],
+                QStringLiteral("No s'ha imprès res: el full de treball només té 4 pàgines."));
+        }
+    }
+}
+
 // The graphs window saves its six graphs as a PNG picture or as an SVG drawing (vectors, which
 // a word processor scales without blur) that an XML reader reads, with the six titles as text.
 TEST_F(Analisi, TheGraphsAreSavedAsPngOrSvg)

@@ -11,12 +11,18 @@
 #include "toolkit/dialegs.h"
 #include "ui/preferencies.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -400,6 +406,33 @@ TEST_F(Leccions, SaveDialogsSuggestAFolderAndAName)
         preferencies().remove(QStringLiteral("dialegs/") + QString::fromLatin1(tipus));
 }
 
+// The real file dialogs for lessons offer lesson files first and every file second.
+TEST_F(Leccions, TheLessonDialogsFilterLessonFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    auto abans = setDialegsFitxer({});
+    for (QAction *a : { w->menus.mnuFObre, w->menus.mnuFDesaCom }) {
+        SCOPED_TRACE(a->text().toStdString());
+        QStringList filtres;
+        QString triat;
+        QTimer::singleShot(0, w.get(), [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            filtres = d->nameFilters();
+            triat = d->selectedNameFilter();
+            d->reject();
+        });
+        a->trigger();
+        EXPECT_EQ(filtres,
+            (QStringList { QStringLiteral("Lliçons de Velotrax (*.vtx)"),
+                QStringLiteral("Tots els fitxers (*)") }));
+        EXPECT_EQ(triat, QStringLiteral("Lliçons de Velotrax (*.vtx)"));
+    }
+    setDialegsFitxer(std::move(abans));
+    EXPECT_TRUE(missatges.isEmpty());
+}
+
 // With no lesson the caption is the window's own and closing asks nothing; with one, the title
 // names it, a change marks it, and closing asks to save, to leave the changes or to stay.
 TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
@@ -447,6 +480,64 @@ TEST_F(Leccions, TheTitleNamesTheLessonAndClosingAsksAboutChanges)
     setPreguntes(std::move(abans));
 }
 
+// "Sortir" and Ctrl+Q, pressed as keys with the event loop running as in the program (where
+// quitting closes the windows), ask about unsaved changes once: "Desa" saves and ends,
+// "No desis" ends leaving the file as it was, "Cancel·la" stays.
+TEST_F(Leccions, EndingFromTheMenuOrCtrlQAsksOnce)
+{
+    const QString cami = dir.filePath(QStringLiteral("sortir.vtx"));
+    const std::pair<const char *, std::function<void()>> maneres[] = {
+        { "Ctrl+Q",
+            [] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+            } },
+        { "Alt+V, S",
+            [] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+                QWidget *menu = QApplication::activePopupWidget();
+                ASSERT_TRUE(menu);
+                QTest::keyClick(menu, Qt::Key_S);
+            } },
+    };
+    for (const auto &manera : maneres)
+        for (int resposta : { 0, 1, 2 }) {
+            SCOPED_TRACE(std::string(manera.first) + ", answer " + std::to_string(resposta));
+            w = std::make_unique<FrmPrincipal>();
+            ASSERT_NO_FATAL_FAILURE(mostra());
+            ASSERT_TRUE(w->desaLeccio(cami));
+            const QByteArray desada = contingut(cami);
+            w->c.txtDades[2]->setText(QStringLiteral("123"));
+            ASSERT_TRUE(w->isWindowModified());
+            w->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(QApplication::focusWidget());
+            ASSERT_EQ(QApplication::focusWidget()->window(), w.get());
+
+            int preguntes = 0;
+            auto abans = setPreguntes([&](const QString &, const QStringList &) {
+                ++preguntes;
+                return resposta;
+            });
+            // A refused end leaves the loop running: it is ended here once the keys are handled.
+            QTimer fi;
+            fi.setSingleShot(true);
+            QObject::connect(&fi, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, w.get(), [&] {
+                manera.second();
+                fi.start(0);
+            });
+            QApplication::exec();
+            setPreguntes(std::move(abans));
+
+            EXPECT_EQ(preguntes, 1);
+            EXPECT_EQ(w->isVisible(), resposta == 2);
+            if (resposta == 0)
+                EXPECT_NE(contingut(cami), desada) << "saved";
+            else
+                EXPECT_EQ(contingut(cami), desada);
+        }
+}
+
 // A lesson with the teacher's notes shows them when it opens, as a built-in lesson shows its
 // explanation; "Notes de la lliçó..." edits them, which marks the lesson changed, and they are
 // saved with it; notes longer than a box may hold are refused and change nothing.
@@ -487,6 +578,57 @@ TEST_F(Leccions, TheTeachersNotesAreShownEditedAndSaved)
     EXPECT_TRUE(missatges[0].contains(QStringLiteral("32767"))) << missatges[0].toStdString();
     EXPECT_TRUE(w->leccioActual().notesText.endsWith(QStringLiteral("3. Per què?")));
     setDialegNotes(std::move(abans));
+}
+
+// Notes longer and wider than the screen (a word of 2000 letters, 300 lines) open in a box within
+// the screen's free area that scrolls; closed with a key, the window has the keys back: Alt+V
+// opens "Veure" with no click first.
+TEST_F(Leccions, LongNotesFitTheScreenAndTheMenuKeysWorkAfterThem)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Leccio l = llarga();
+    l.notesTitol = QStringLiteral("Llarga");
+    l.notesText = QString(2000, u'm') + QStringLiteral("\nPregunta.").repeated(300);
+    const QString cami = dir.filePath(QStringLiteral("llarga.vtx"));
+    escriu(cami, escriuLeccio(l));
+    respostaDialeg = cami;
+    w->activateWindow();
+    QCoreApplication::processEvents();
+
+    auto abans = setMissatgeria({});
+    bool vista = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (!box)
+            return;
+        vista = true;
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()))
+            << box->frameGeometry().width() << "x" << box->frameGeometry().height();
+        auto *text = box->findChild<QPlainTextEdit *>();
+        EXPECT_TRUE(text && text->verticalScrollBar()->maximum() > 0) << "it scrolls";
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : box, Qt::Key_Escape);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Esc did not close the box";
+            box->close();
+        }
+    });
+    w->menus.mnuFObre->trigger();
+    setMissatgeria(std::move(abans));
+    ASSERT_TRUE(vista) << "no box was open";
+    EXPECT_EQ(w->leccioActual(), l);
+
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus) << "no widget has the keys";
+    EXPECT_EQ(focus->window(), w.get());
+    QTest::keyClick(focus, Qt::Key_V, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "Alt+V did nothing";
+    EXPECT_EQ(menu->title(), QStringLiteral("&Veure"));
+    menu->close();
 }
 
 } // namespace

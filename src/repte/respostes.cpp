@@ -4,6 +4,7 @@
 
 #include "run/calcul.h"
 #include "run/lector.h"
+#include "sim/moments.h"
 #include "sim/parametres.h"
 #include "toolkit/numeros.h"
 
@@ -36,9 +37,7 @@ private:
     std::array<QString, 6> m_textos;
 };
 
-// A side of a value: the first time in [0, horitzoRepte] after which `costat` held at the start
-// of a search step and `arribat` at its end, refined by bisection to the last time `costat`
-// holds (the two ends of the last interval within precisioRepte).
+// A condition on the time, for the search along a path.
 using Prova = std::function<bool(double t)>;
 
 // The last time in [esq, dre] at which `costat` holds, to within precisioRepte, given that it
@@ -52,19 +51,41 @@ double bisecta(const Prova &costat, double esq, double dre)
     return esq;
 }
 
-std::optional<double> primerCanvi(const Prova &costat, const Prova &arribat, double fins)
+// The six constants of a lesson's object as a run reads them (the boxes its type does not read
+// as 0); none when one cannot be read.
+std::optional<std::array<double, 6>> constantsLeccio(const ObjecteLeccio &o)
 {
-    const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
-    double a = 0;
-    bool ca = costat(a);
-    for (long long k = 1; k <= passos; ++k) {
-        const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
-        if (ca && arribat(b))
-            return bisecta(costat, a, b);
-        a = b;
-        ca = costat(a);
+    LectorLeccio lector(o);
+    std::array<double, 6> c {};
+    try {
+        if (o.tipus == MCU)
+            lector.comprovaMCU();
+        for (int k = 0; k < 6; ++k)
+            if (*slotsParametres[o.tipus][k].etiqueta != u'\0')
+                c[k] = lector.slot(k);
+    } catch (const ErrorCalcul &) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return c;
+}
+
+// The moment the quantity reaches the value, solved on the law's constants; given as the last
+// double at which the object is still on the side it comes from (or on the value), so that a
+// run stopped there has not yet passed it (a landing is not yet below the ground).
+std::optional<double> momentExacte(const LleiFixa &llei, TipusMoviment tipus,
+    const std::array<double, 6> &c, Quantitat q, double valor, Sentit sentit)
+{
+    std::optional<double> t = primerMoment(tipus, c, q, valor, 0, horitzoRepte, sentit);
+    if (!t)
+        return t;
+    auto costat = [&](double s) {
+        const double d = quantitat(llei(s), q) - valor;
+        return d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
+    const int origen = costat(*t - std::min(1e-9, *t / 2));
+    for (int n = 0; n < 64 && *t > 0 && origen != 0 && costat(*t) == -origen; ++n)
+        *t = std::nextafter(*t, 0.0);
+    return t;
 }
 
 double valorDe(const Repte &r, double t, const EstatObjecte &e, const LleiFixa *altre)
@@ -133,7 +154,8 @@ int decimalsVeredicte(const Comparacio &c)
 }
 
 // The moment's time on the law, or why it never comes.
-std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
+std::variant<double, QString> tempsMoment(
+    const Repte &r, const LleiFixa &llei, TipusMoviment tipus, const std::array<double, 6> &c)
 {
     const int i = r.objecte;
     const QString mai = QStringLiteral("L'objecte %1 %2 en els primers %3 s: el repte no té "
@@ -143,31 +165,20 @@ std::variant<double, QString> tempsMoment(const Repte &r, const LleiFixa &llei)
     switch (r.moment) {
     case Repte::Moment::TornaAltura: {
         const double h = r.valorMoment.value_or(llei(0).y);
-        t = primerCanvi([&](double s) { return llei(s).y > h; },
-            [&](double s) { return llei(s).y <= h; }, horitzoRepte);
+        t = momentExacte(llei, tipus, c, Quantitat::Y, h, Sentit::Baixant);
         que = QStringLiteral("no torna mai a baixar a l'altura de %1 m").arg(metres(h));
         break;
     }
     case Repte::Moment::AlturaMaxima:
-        t = primerCanvi([&](double s) { return llei(s).vy > 0; },
-            [&](double s) { return llei(s).vy <= 0; }, horitzoRepte);
+        t = momentExacte(llei, tipus, c, Quantitat::Vy, 0, Sentit::Baixant);
         que = QStringLiteral("no arriba a cap punt més alt (no puja, o no deixa de pujar)");
         break;
     case Repte::Moment::ArribaX:
     case Repte::Moment::ArribaY: {
         const bool x = r.moment == Repte::Moment::ArribaX;
         const double v = *r.valorMoment;
-        auto q = [&](double s) {
-            return x ? llei(s).x : llei(s).y;
-        };
-        // From whichever side it starts; a start on the value itself does not count.
-        const double inici = q(0);
-        if (inici < v)
-            t = primerCanvi([&](double s) { return q(s) < v; }, [&](double s) { return q(s) >= v; },
-                horitzoRepte);
-        else if (inici > v)
-            t = primerCanvi([&](double s) { return q(s) > v; }, [&](double s) { return q(s) <= v; },
-                horitzoRepte);
+        // From whichever side it starts; starting on the value, the next time it comes back.
+        t = momentExacte(llei, tipus, c, x ? Quantitat::X : Quantitat::Y, v, Sentit::Qualsevol);
         que = QStringLiteral("no arriba mai a %1 = %2 m")
                   .arg(QChar(x ? u'x' : u'y'))
                   .arg(metres(v));
@@ -228,7 +239,13 @@ std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
         altre = std::get<LleiFixa>(a);
     }
     const LleiFixa &f = std::get<LleiFixa>(llei);
-    const auto t = tempsMoment(r, f);
+    const ObjecteLeccio &o = l.objectes[r.objecte - 1];
+    const std::optional<std::array<double, 6>> c = constantsLeccio(o);
+    if (!c)
+        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
+                              "llegir, i sense elles el camí no es pot saber.")
+            .arg(r.objecte);
+    const auto t = tempsMoment(r, f, o.tipus, *c);
     if (const QString *per = std::get_if<QString>(&t))
         return *per;
     RespostaRepte resposta;
@@ -329,9 +346,15 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         return *per;
     const LleiFixa &f = std::get<LleiFixa>(llei);
     Llancament ll;
+    const ObjecteLeccio &o = l.objectes[r.objecte - 1];
+    const std::optional<std::array<double, 6>> c = constantsLeccio(o);
+    if (!c)
+        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
+                              "llegir, i sense elles el camí no es pot saber.")
+            .arg(r.objecte);
     // The ground: the first time the object comes down to y = 0 from above it.
-    const std::optional<double> terra = primerCanvi(
-        [&](double s) { return f(s).y > 0; }, [&](double s) { return f(s).y <= 0; }, horitzoRepte);
+    const std::optional<double> terra
+        = momentExacte(f, o.tipus, *c, Quantitat::Y, 0, Sentit::Baixant);
     if (r.diana == Repte::Diana::Terra) {
         ll.tFi = terra.value_or(duradaIntentSenseFi);
         ll.aTerra = terra.has_value();

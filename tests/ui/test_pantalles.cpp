@@ -14,8 +14,16 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <cmath>
 
 namespace {
+
+// A length in twips at a level, in pixels, as the windows lay it out.
+int aPixels(int twips, int nivell)
+{
+    return static_cast<int>(std::floor(twips * (nivell / 100.0) / 15));
+}
 
 class Pantalles : public FinestraProva
 {
@@ -33,6 +41,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(mostra());
         w->setGeometry(w->screen()->availableGeometry());
         QCoreApplication::processEvents();
+    }
+
+    // Every control shown on the plot lies within its height.
+    void panellDinsDelGrafic()
+    {
+        for (QWidget *control : w->superficie->findChildren<QWidget *>()) {
+            if (control->isVisibleTo(w.get())) {
+                EXPECT_LE(control->geometry().bottom(), w->superficie->height() - 1)
+                    << control->accessibleName().toStdString();
+            }
+        }
     }
 };
 
@@ -154,6 +173,67 @@ TEST_F(Pantalles, TheSplashOpensAtTheSavedLevel)
     EXPECT_NEAR(double(a150.width()) / normal.width(), 1.5, 0.01);
     EXPECT_NEAR(double(a150.height()) / normal.height(), 1.5, 0.01);
     preferencies().setValue(QStringLiteral("finestra/zoom"), 100);
+}
+
+// A level remembered from a larger screen: as main() starts the program, the splash and the
+// window are made at the largest level that fits this screen, and the window opens within it.
+TEST_F(Pantalles, ARememberedLevelOpensTheSplashAndTheWindowAtTheLevelThatFits)
+{
+    w.reset();
+    preferencies().setValue(QStringLiteral("finestra/zoom"), 200);
+    const int nivell = FrmPrincipal::nivellInicial();
+    setFactorZoom(nivell / 100.0);
+    auto *splash = new FrmSplash();
+    w = std::make_unique<FrmPrincipal>(splash);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(pantalla.width()).arg(pantalla.height()).toStdString());
+    EXPECT_EQ(nivell, w->nivellMaxim()) << "the largest level that fits, as the window finds it";
+    EXPECT_EQ(w->zoom(), nivell);
+    EXPECT_EQ(splash->size(), QSize(aPixels(7380, nivell), aPixels(5820, nivell)));
+    EXPECT_TRUE(pantalla.contains(splash->frameGeometry()));
+    // Not yet maximised, with the frame it will have, the window fits the screen.
+    EXPECT_TRUE(pantalla.contains(w->geometry() + w->marcFinestra()));
+    QTest::keyClick(splash, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->zoom(), nivell) << "shown, it keeps the level it was made at";
+    EXPECT_TRUE(pantalla.contains(w->frameGeometry()));
+    w->mnuVVelocitat_Click();
+    panellDinsDelGrafic();
+    EXPECT_EQ(FrmPrincipal::zoomDesat(), 200) << "still the user's choice";
+}
+
+// The levels offered count the frame around the window and the desktop's panels. The frame is
+// counted before the window is shown (a window manager frames it only then), and a level that
+// fits with a window manager's title bar and borders, chosen, leaves the whole panel on the plot
+// of a window that the window manager has maximised within them.
+TEST_F(Pantalles, TheLevelsOfferedCountTheWindowsFrame)
+{
+    const QMargins abans = w->marcFinestra();
+    const int maximAbans = w->nivellMaxim();
+    ASSERT_NO_FATAL_FAILURE(maximitza());
+    ASSERT_TRUE(w->windowHandle());
+    EXPECT_EQ(abans, w->windowHandle()->frameMargins());
+    EXPECT_EQ(w->marcFinestra(), w->windowHandle()->frameMargins());
+    EXPECT_EQ(maximAbans, w->nivellMaxim()) << "the levels offered before it is shown stay";
+    const QRect pantalla = w->screen()->availableGeometry();
+    const QMargins marc(4, 30, 4, 4);
+    w->setGeometry(pantalla - marc);
+    w->dosobj();
+    w->mnuVVelocitat_Click();
+    QCoreApplication::processEvents();
+    // 100 % is the design, offered on any screen.
+    for (int nivell : FrmPrincipal::nivellsZoom) {
+        SCOPED_TRACE(nivell);
+        if (nivell == 100 || !FrmPrincipal::nivellHiCap(nivell, pantalla, marc))
+            continue;
+        EXPECT_TRUE(w->nivellHiCap(nivell)) << "its own frame is thinner";
+        w->posaZoom(nivell);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->zoom(), nivell);
+        panellDinsDelGrafic();
+    }
 }
 
 } // namespace

@@ -6,6 +6,23 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+// A rectangle moved, as little as it can, within another: where it is larger, its top left
+// corner stays in.
+QRect dins(const QRect &pantalla, QRect r)
+{
+    r.moveRight(std::min(r.right(), pantalla.right()));
+    r.moveBottom(std::min(r.bottom(), pantalla.bottom()));
+    r.moveLeft(std::max(r.left(), pantalla.left()));
+    r.moveTop(std::max(r.top(), pantalla.top()));
+    return r;
+}
+
+} // namespace
 
 // A tool window of the main one: a window manager keeps it above the main window (a click on
 // "Continua" does not send it behind) and closes it with it.
@@ -37,6 +54,16 @@ void FinestraAuxiliar::hideEvent(QHideEvent *e)
 {
     m_rellotge.stop();
     QWidget::hideEvent(e);
+}
+
+void FinestraAuxiliar::dinsPantalla()
+{
+    const QScreen *pantalla = screen();
+    if (!isVisible() || !pantalla)
+        return;
+    const QRect lloc = dins(pantalla->availableGeometry(), frameGeometry());
+    if (lloc.topLeft() != frameGeometry().topLeft())
+        move(lloc.topLeft());
 }
 
 void FinestraAuxiliar::keyPressEvent(QKeyEvent *e)

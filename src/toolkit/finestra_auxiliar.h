@@ -17,10 +17,13 @@ public:
 
     // Looks at what the window shows and draws again if it has moved; nothing by default.
     virtual void actualitza() { }
-    // Takes the zoom's level: the window's letters, and its size the first time, grow by it.
+    // Takes the zoom's level: the window's letters grow by it.
     virtual void segueixZoom();
 
 protected:
+    // Moves the window, when shown, so that its frame is within its screen's room.
+    void dinsPantalla();
+
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -13,6 +13,7 @@
 #include "ui/frm_splash.h"
 
 class CapaDiana;
+class FinestraAuxiliar;
 class FinestraGrafiques;
 class FinestraRepte;
 class QPrinter;
@@ -331,6 +332,14 @@ private:
     void exportaCsv(ConvencioCsv convencio);
     // The windows beside this one answer the same keys for stepping, graphs, table and zoom.
     void comparteixTecles(QWidget *finestra);
+    // Where the graphs or the table open the first time: where the user left them last (kept
+    // under `clau` in the configuration when they are hidden), else clear of the run buttons and,
+    // where the screen has room, of the objects on the plot; `dalt`: at the top, else at the
+    // bottom.
+    void situaAuxiliar(FinestraAuxiliar *f, const QString &clau, bool dalt);
+    // Where the objects have been on the plot during the run so far, on the screen; empty
+    // before a run.
+    QRect zonaObjectes() const;
     QStringList descripcioLeccio() const;
     // The plot's picture from the axes' left end to the right edge, at the screen's density.
     QImage imatgeGrafica() const;

@@ -9,6 +9,7 @@
 #include "repte/finestra_repte.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
+#include "ui/preferencies.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -48,8 +49,13 @@ protected:
         ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
     }
 
-    // A window beside the main one closed.
-    void tanca(QWidget *f) { f->close(); }
+    // A window beside the main one closed, and where it was forgotten, so that the tests after
+    // find none.
+    void tanca(QWidget *f)
+    {
+        f->close();
+        preferencies().remove(QStringLiteral("finestres"));
+    }
 
     void TearDown() override
     {

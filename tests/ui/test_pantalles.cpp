@@ -5,6 +5,8 @@
 // screen, the plot starts clear of it and the built-in lessons run.
 #include "finestra_prova.h"
 
+#include "analisi/grafiques.h"
+#include "analisi/taula.h"
 #include "run/botons.h"
 #include "run/estats.h"
 #include "toolkit/fonts.h"
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -234,6 +237,83 @@ TEST_F(Pantalles, TheLevelsOfferedCountTheWindowsFrame)
         ASSERT_EQ(w->zoom(), nivell);
         panellDinsDelGrafic();
     }
+}
+
+// The graphs and the table open clear of the run buttons and, where the screen has room, of the
+// objects on the plot, the graphs below the menu bar; the next run opens them where the user
+// left them.
+TEST_F(Pantalles, TheGraphsAndTheTableOpenClearOfTheButtonsAndTheObjectsAndWhereLeft)
+{
+    preferencies().remove(QStringLiteral("finestres"));
+    ASSERT_NO_FATAL_FAILURE(maximitza());
+    const QRect pantalla = w->screen()->availableGeometry();
+    SCOPED_TRACE(
+        QStringLiteral("%1 x %2").arg(pantalla.width()).arg(pantalla.height()).toStdString());
+    // One object moving right from the left of the plot, paused after a second.
+    w->mnuExMRU_Click();
+    for (int n = 0; n < 10; ++n)
+        tick();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
+    QRect botons;
+    for (const QWidget *b : { w->c.cmdComenca, w->c.cmdPausa, w->c.cmdPara })
+        botons |= QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    std::vector<QPoint> objectes;
+    int dretaObjectes = pantalla.left();
+    const Registre &r = w->model.registre;
+    for (std::size_t n = 0; n < r.mida(); ++n) {
+        const QPointF p = w->superficie->aPixel(r[n].objectes[0][0], r[n].objectes[0][1]);
+        objectes.push_back(w->superficie->mapToGlobal(p.toPoint()));
+        dretaObjectes = std::max(dretaObjectes, objectes.back().x());
+    }
+    const int sostre = w->superficie->mapToGlobal(QPoint(0, 0)).y();
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
+    QCoreApplication::processEvents();
+    FinestraAuxiliar *finestres[2] = { w->grafiques(), w->taula() };
+    for (FinestraAuxiliar *f : finestres) {
+        ASSERT_TRUE(f && f->isVisible());
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        const QRect marc = f->frameGeometry();
+        if (marc.width() <= pantalla.width() && marc.height() <= pantalla.height()) {
+            EXPECT_TRUE(pantalla.contains(marc));
+        }
+        if (pantalla.right() - botons.right() >= marc.width()) {
+            EXPECT_FALSE(marc.intersects(botons)) << "over the run buttons";
+        }
+        if (pantalla.right() - dretaObjectes >= marc.width()) {
+            for (const QPoint &p : objectes)
+                EXPECT_FALSE(marc.contains(p)) << "over the object at " << p.x() << ", " << p.y();
+        }
+    }
+    if (pantalla.bottom() + 1 - sostre >= w->grafiques()->frameGeometry().height()) {
+        EXPECT_GE(w->grafiques()->frameGeometry().top(), sostre) << "over the menu bar";
+    }
+
+    // Moved, made smaller and closed with Esc, they open there the next time.
+    QRect deixades[2];
+    for (int n = 0; n < 2; ++n) {
+        FinestraAuxiliar *f = finestres[n];
+        f->resize(f->minimumSize());
+        f->move(pantalla.topLeft() + QPoint(20 + 30 * n, 60 + 20 * n));
+        QCoreApplication::processEvents();
+        deixades[n] = f->frameGeometry();
+        QApplication::setActiveWindow(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+    }
+    w.reset();
+    w = std::make_unique<FrmPrincipal>();
+    ASSERT_NO_FATAL_FAILURE(maximitza());
+    w->menus.mnuAGrafiques->trigger();
+    w->menus.mnuATaula->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->grafiques() && w->taula());
+    EXPECT_EQ(w->grafiques()->frameGeometry(), deixades[0]);
+    EXPECT_EQ(w->taula()->frameGeometry(), deixades[1]);
+    w->grafiques()->close();
+    w->taula()->close();
+    preferencies().remove(QStringLiteral("finestres"));
 }
 
 } // namespace

@@ -91,7 +91,6 @@ void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const 
 {
     g.setFont(lletra(8));
     const double zoom = p.mm(25.4) / 96; // the screen's pixel, on paper
-    const MargesGrafica m = margesGrafica(zoom);
     const int columnes = 2, files = 3;
     const int ample = dins.width() / columnes, alt = dins.height() / files;
     const bool marca = !ctx.model.registre.buit() && ctx.model.estat != EstatExecucio::EnMarxa;
@@ -99,6 +98,7 @@ void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const 
         const QRect r(dins.left() + (k % 2) * ample, dins.top() + (k / 2) * alt, ample - p.mm(3),
             alt - p.mm(3));
         const EscalaGrafica e = escalaGrafica(ctx.model.registre, k);
+        const MargesGrafica m = margesGrafica(zoom, g.fontMetrics(), r, e.dos, k);
         pintaFonsGrafica(g, r, m, e, k);
         pintaCorbesGrafica(g, r, m, e, ctx.model.registre, k, p.mm(0.25));
         if (marca)

@@ -97,8 +97,86 @@ QString etiqueta(double v)
 
 MargesGrafica margesGrafica(double zoom)
 {
-    return { qRound(esquerra100 * zoom), qRound(dreta100 * zoom), qRound(dalt100 * zoom),
-        qRound(baix100 * zoom) };
+    const int dalt = qRound(dalt100 * zoom);
+    return { qRound(esquerra100 * zoom), qRound(dreta100 * zoom), dalt, qRound(baix100 * zoom),
+        dalt };
+}
+
+namespace {
+
+const QString nomsObjectes[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
+// An entry of the legend: its line, then a gap, then the object's name.
+constexpr int liniaLlegenda = 18, abansNom = 4;
+// Between one entry's name and the next entry's line, and after the last name.
+constexpr int entreEntrades = 12, finalLlegenda = 4;
+
+int ampleEntrada(const QFontMetrics &fm, int i)
+{
+    return liniaLlegenda + abansNom + fm.horizontalAdvance(nomsObjectes[i]);
+}
+
+// How many rows of its own the legend takes above the frame: none where it fits beside the
+// title, one where it fits the frame's width, else one for each object.
+int filesLlegenda(const QFontMetrics &fm, int ampleArea, bool dos, int k)
+{
+    const int n = dos ? 2 : 1;
+    int llegenda = finalLlegenda + (n - 1) * entreEntrades;
+    for (int i = 0; i < n; ++i)
+        llegenda += ampleEntrada(fm, i);
+    // Within the frame's width, from its right edge, and a letter clear of the title.
+    const int titol = fm.horizontalAdvance(titolGrafica(k));
+    if (titol + fm.averageCharWidth() + llegenda < ampleArea)
+        return 0;
+    return llegenda < ampleArea ? 1 : n;
+}
+
+// Where the legend's rows of its own begin below a graph's top: under the title's row, and
+// under the title itself where its letters are taller than that row.
+int iniciLlegenda(const QFontMetrics &fm, int filaTitol)
+{
+    return std::max(filaTitol, 2 + (filaTitol - 4 - fm.height()) / 2 + fm.height());
+}
+
+} // namespace
+
+MargesGrafica margesGrafica(double zoom, const QFontMetrics &fm, const QRect &r, bool dos, int k)
+{
+    MargesGrafica m = margesGrafica(zoom);
+    if (const int files = filesLlegenda(fm, r.width() - m.esquerra - m.dreta, dos, k))
+        m.dalt = std::max(m.dalt, iniciLlegenda(fm, m.filaTitol) + files * (fm.height() + 2) + 4);
+    return m;
+}
+
+TextosGrafica textosGrafica(
+    const QFontMetrics &fm, const QRect &r, const MargesGrafica &m, bool dos, int k)
+{
+    TextosGrafica t;
+    const QRect area = areaGrafica(r, m);
+    const int alt = fm.height();
+    // As the title and the time axis's name are drawn: the title left and halfway down its row,
+    // the name at the bottom right.
+    t.titol = QRect(area.left(), r.top() + 2 + (m.filaTitol - 4 - alt) / 2,
+        fm.horizontalAdvance(titolGrafica(k)), alt);
+    const int ampleTemps = fm.horizontalAdvance(QStringLiteral("t (s)"));
+    t.temps = QRect(area.right() + 1 - ampleTemps, r.bottom() - alt, ampleTemps, alt);
+    // The legend at the frame's right: on the title's row (its names' baseline 7 pixels above
+    // the frame), or on rows of its own below the title's, when the margins made room for them.
+    const int files = m.dalt > m.filaTitol ? filesLlegenda(fm, area.width(), dos, k) : 0;
+    const int n = dos ? 2 : 1;
+    int dreta = area.right() - finalLlegenda; // where the next entry ends, excluded
+    for (int i = n - 1; i >= 0; --i) {
+        // One row for the whole legend (the title's, or its own), or one for each object.
+        const int fila = files < 2 ? files : i + 1;
+        if (files >= 2)
+            dreta = area.right() - finalLlegenda;
+        const int dalt = fila == 0
+            ? area.top() - 7 - fm.ascent()
+            : r.top() + iniciLlegenda(fm, m.filaTitol) + (fila - 1) * (alt + 2);
+        const int ample = ampleEntrada(fm, i);
+        t.llegenda[i] = QRect(dreta - ample, dalt, ample, alt);
+        dreta -= ample + entreEntrades;
+    }
+    return t;
 }
 
 EscalaGrafica escalaGrafica(const Registre &r, int k)
@@ -194,23 +272,22 @@ void pintaFonsGrafica(
     }
     g.setPen(Qt::black);
     g.drawRect(area);
-    text(g, QRect(area.left(), r.top() + 2, area.width(), m.dalt - 4),
+    text(g, QRect(area.left(), r.top() + 2, area.width(), m.filaTitol - 4),
         Qt::AlignLeft | Qt::AlignVCenter, titolGrafica(k));
     text(g, QRect(area.left(), r.bottom() - fm.height(), area.width(), fm.height()), Qt::AlignRight,
         QStringLiteral("t (s)"));
 
-    // The legend.
-    const QString noms[2] = { QStringLiteral("Objecte 1"), QStringLiteral("Objecte 2") };
-    int x = area.right() - 4;
-    const int y = area.top() - 7;
+    // The legend: each object's line, then its name.
+    const TextosGrafica t = textosGrafica(fm, r, m, e.dos, k);
     for (int i = e.dos ? 1 : 0; i >= 0; --i) {
-        const int ample = fm.horizontalAdvance(noms[i]);
-        x -= ample;
+        const QRect &entrada = t.llegenda[i];
+        const int x = entrada.left() + liniaLlegenda + abansNom;
+        const int y = entrada.top() + fm.ascent() - fm.ascent() / 3;
         g.setPen(Qt::black);
-        text(g, QRect(x, y - fm.ascent(), ample, fm.height()), Qt::AlignLeft, noms[i]);
+        text(g, QRect(x, entrada.top(), entrada.right() + 1 - x, fm.height()), Qt::AlignLeft,
+            nomsObjectes[i]);
         g.setPen(QPen(colorsObjecte[i], amplesLinia[i] + 1));
-        g.drawLine(x - 22, y - fm.ascent() / 3, x - 4, y - fm.ascent() / 3);
-        x -= 34;
+        g.drawLine(entrada.left(), y, entrada.left() + liniaLlegenda, y);
     }
 }
 
@@ -307,13 +384,14 @@ bool GraficaTemps::marcaTemps() const
 
 QPointF GraficaTemps::aPixel(double t, double v) const
 {
-    return puntGrafica(areaGrafica(rect(), margesGrafica(factorZoom())), m_escala, t, v);
+    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos, m_k);
+    return puntGrafica(areaGrafica(rect(), m), m_escala, t, v);
 }
 
 void GraficaTemps::paintEvent(QPaintEvent *)
 {
-    const MargesGrafica m = margesGrafica(factorZoom());
     m_escala = escalaGrafica(m_ctx.model.registre, m_k);
+    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos, m_k);
     QPainter g(this);
     const QRect area = areaGrafica(rect(), m);
     if (area.width() < 10 || area.height() < 10) {
@@ -383,13 +461,13 @@ void FinestraGrafiques::actualitza()
 void FinestraGrafiques::pinta(QPainter &g, const QSize &mida, double gruix) const
 {
     const Registre &r = m_ctx.model.registre;
-    const MargesGrafica m = margesGrafica(factorZoom());
     const bool marca = m_grafiques[0]->marcaTemps();
     const int ample = mida.width() / 2, alt = mida.height() / 3;
     g.fillRect(QRect(QPoint(0, 0), mida), Qt::white);
     for (int k = 0; k < 6; ++k) {
         const QRect lloc((k % 2) * ample, (k / 2) * alt, ample - 6, alt - 6);
         const EscalaGrafica e = escalaGrafica(r, k);
+        const MargesGrafica m = margesGrafica(factorZoom(), g.fontMetrics(), lloc, e.dos, k);
         pintaFonsGrafica(g, lloc, m, e, k);
         pintaCorbesGrafica(g, lloc, m, e, r, k, gruix);
         if (marca)

@@ -6,6 +6,7 @@
 
 #include "toolkit/finestra_auxiliar.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,12 +22,27 @@ struct EscalaGrafica
     bool dos = false;
     bool operator==(const EscalaGrafica &) const = default;
 };
-// The room around a graph's frame for its numbers, title and legend, at a zoom factor.
+// The room around a graph's frame for its numbers, title and legend, at a zoom factor; the
+// title's row is the top of the room above the frame.
 struct MargesGrafica
 {
     int esquerra, dreta, dalt, baix;
+    int filaTitol;
 };
 MargesGrafica margesGrafica(double zoom);
+// The same for graph k drawn in r with the letters of `fm` (`dos`: with object 2): where the
+// legend does not fit beside the title, the room above the frame grows by a row for it, or by a
+// row for each object where one row cannot hold it either.
+MargesGrafica margesGrafica(double zoom, const QFontMetrics &fm, const QRect &r, bool dos, int k);
+// Where graph k drawn in r with those margins writes its title, the time axis's name and each
+// object's entry of the legend (its line and name; object 2's empty with one object).
+struct TextosGrafica
+{
+    QRect titol, temps;
+    std::array<QRect, 2> llegenda;
+};
+TextosGrafica textosGrafica(
+    const QFontMetrics &fm, const QRect &r, const MargesGrafica &m, bool dos, int k);
 
 // The scale of quantity k (0 to 5: x, y, vx, vy, ax, ay) for the record.
 EscalaGrafica escalaGrafica(const Registre &r, int k);

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,38 @@ void ModelTaula::actualitza()
     for (std::size_t n = 0; n < m_registre.mida() && m_objectes == 1; ++n)
         m_objectes = m_registre[n].dosObjectes ? 2 : 1;
     m_decimals = decimalsPas(m_registre);
+    // Each column's lowest and highest value; a failed object's cells are empty.
+    const int columnes = columnCount();
+    constexpr double infinit = std::numeric_limits<double>::infinity();
+    std::vector<double> minims(columnes, infinit), maxims(columnes, -infinit);
+    const auto compta = [&](int columna, double v) {
+        if (std::isfinite(v)) {
+            minims[columna] = std::min(minims[columna], v);
+            maxims[columna] = std::max(maxims[columna], v);
+        }
+    };
+    for (std::size_t n = 0; n < m_registre.mida(); ++n) {
+        const Mostra &m = m_registre[n];
+        compta(0, m.t);
+        for (int i = 0; i < m_objectes; ++i)
+            if (m.te(i))
+                for (int k = 0; k < 6; ++k)
+                    compta(1 + 6 * i + k, m.objectes[i][k]);
+    }
+    m_extrems.assign(columnes, {});
+    for (int c = 0; c < columnes; ++c)
+        if (minims[c] <= maxims[c]) {
+            const int d = c == 0 ? m_decimals : m_decimals + 2;
+            m_extrems[c] = { formata(minims[c], d), formata(maxims[c], d) };
+        }
     endResetModel();
+}
+
+std::array<QString, 2> ModelTaula::extrems(int columna) const
+{
+    if (columna < 0 || static_cast<std::size_t>(columna) >= m_extrems.size())
+        return {};
+    return m_extrems[columna];
 }
 
 FinestraTaula::FinestraTaula(const Context &ctx, QWidget *pare)
@@ -113,6 +145,8 @@ void FinestraTaula::segueixZoom()
 {
     FinestraAuxiliar::segueixZoom();
     m_vista->verticalHeader()->setDefaultSectionSize(m_vista->fontMetrics().height() + 4);
+    m_ample = -1;
+    ajustaColumnes();
 }
 
 void FinestraTaula::actualitza()
@@ -120,6 +154,30 @@ void FinestraTaula::actualitza()
     QScrollBar *barra = m_vista->verticalScrollBar();
     const bool alFinal = barra->value() == barra->maximum();
     m_model->actualitza();
+    ajustaColumnes();
     if (alFinal)
         m_vista->scrollToBottom();
+}
+
+void FinestraTaula::ajustaColumnes()
+{
+    // A cell writes its text within a margin each side and leaves a pixel for the grid.
+    const QFontMetrics fm = m_vista->fontMetrics();
+    const int vores
+        = 2 * (m_vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_vista) + 1)
+        + 1;
+    int ample = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        for (const QString &text : m_model->extrems(c))
+            if (!text.isEmpty())
+                ample = std::max(ample, fm.horizontalAdvance(text) + vores);
+    if (ample == m_ample)
+        return;
+    m_ample = ample;
+    QHeaderView *capcalera = m_vista->horizontalHeader();
+    // Never below the style's own minimum, which the header keeps while none is set.
+    capcalera->setMinimumSectionSize(-1);
+    capcalera->setMinimumSectionSize(std::max(ample, capcalera->minimumSectionSize()));
+    // The sections stretched again with that minimum.
+    capcalera->setSectionResizeMode(QHeaderView::Stretch);
 }

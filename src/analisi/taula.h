@@ -7,6 +7,8 @@
 #include "toolkit/finestra_auxiliar.h"
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <array>
+#include <vector>
 
 // The decimals that write the shortest step between consecutive rows of the record exactly:
 // 1 for 0,1 s, 2 for 0,01 s or a pause at 2,05 s; at least 1, at most 9. The table and the
@@ -34,9 +36,13 @@ public:
     void actualitza();
     // The decimals of the time column.
     int decimalsTemps() const { return m_decimals; }
+    // The texts of a column's lowest and highest value, as its cells write them: with digits of
+    // one width, the widest of its texts is one of them. Empty for an empty column.
+    std::array<QString, 2> extrems(int columna) const;
 
 private:
     const Registre &m_registre;
+    std::vector<std::array<QString, 2>> m_extrems;
     int m_decimals = 1;
     unsigned long m_versio = ~0ul;
     int m_objectes = 1;
@@ -55,6 +61,11 @@ public:
     void segueixZoom() override;
 
 private:
+    // The columns at least as wide as the widest value of any, with the cell's margins around
+    // it: stretched over the window while they fit, wider than it they scroll.
+    void ajustaColumnes();
+
     QTableView *m_vista;
     ModelTaula *m_model;
+    int m_ample = -1; // the widest value's room the columns were last set for
 };

@@ -3,6 +3,7 @@
 #include "repte/finestra_repte.h"
 
 #include "toolkit/accessibilitat.h"
+#include "toolkit/fonts.h"
 #include "toolkit/numeros.h"
 #include "toolkit/superficie.h"
 
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,24 @@ void FinestraRepte::mostra(const Repte &r, const QString &diana)
 QSize FinestraRepte::sizeHint() const
 {
     return { 460 * fontMetrics().averageCharWidth() / 7, FinestraAuxiliar::sizeHint().height() };
+}
+
+void FinestraRepte::segueixZoom()
+{
+    FinestraAuxiliar::segueixZoom();
+    // A number such as "-12345,678" whole in the box, beside its caption, unit and button: the
+    // box's frame and the line edit's margins (2 pixels each side) around it.
+    const QFontMetrics fm = txtResposta->fontMetrics();
+    const int marc
+        = txtResposta->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtResposta);
+    txtResposta->setMinimumWidth(
+        fm.horizontalAdvance(QStringLiteral("-12345,678")) + fm.averageCharWidth() + 2 * marc + 4);
+    if (layout())
+        layout()->activate();
+    const int ample = std::max(qRound(width() * factorZoom() / m_zoom), minimumSizeHint().width());
+    m_zoom = factorZoom();
+    resize(ample, heightForWidth(ample) > 0 ? heightForWidth(ample) : sizeHint().height());
+    dinsPantalla();
 }
 
 void FinestraRepte::posaResultat(const QString &text)

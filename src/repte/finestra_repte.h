@@ -28,6 +28,10 @@ public:
     // What the student may do now: type and check a prediction, launch at the target.
     void permet(bool comprova, bool llanca);
     QSize sizeHint() const override;
+    // Follows the zoom as the other windows do, and grows with its letters: as wide as before
+    // times the change of level, the number box wide enough for a whole number, as tall as what
+    // it shows at that width, and kept on the screen.
+    void segueixZoom() override;
 
     QLabel *lblPregunta = nullptr;
     QLabel *lblResposta = nullptr; // "La teva predicció:"
@@ -39,6 +43,10 @@ public:
     QLabel *lblResultat = nullptr;
     QLabel *lblIntents = nullptr;
     QPushButton *cmdTornaAProvar = nullptr;
+
+private:
+    // The level the window's size was last set for.
+    double m_zoom = 1;
 };
 
 // The target of a challenge in words, with its numbers in the readouts' format.

@@ -18,13 +18,18 @@ void setFactorZoom(double factor)
 
 QFont fontPer(const QString &nom, double punts, bool negreta)
 {
+    return fontPerNivell(g_zoom, nom, punts, negreta);
+}
+
+QFont fontPerNivell(double zoom, const QString &nom, double punts, bool negreta)
+{
     // Liberation Sans keeps the narrow metrics the window's texts were laid out for.
     QString familia = QStringLiteral("Liberation Sans");
     if (nom == u"Times New Roman")
         familia = QStringLiteral("Liberation Serif");
     QFont f(familia);
     f.setStyleHint(nom == u"Times New Roman" ? QFont::Serif : QFont::SansSerif);
-    f.setPointSizeF((punts > 0 ? punts : 8.25) * factorZoom());
+    f.setPointSizeF((punts > 0 ? punts : 8.25) * zoom);
     f.setBold(negreta);
     return f;
 }

@@ -8,6 +8,8 @@
 // Liberation Sans, "Times New Roman" in Liberation Serif.
 // A size of 0 means the default size of 8.25 points. The size is multiplied by the zoom.
 QFont fontPer(const QString &nom, double punts = 0, bool negreta = false);
+// The same at a level that need not be the current one (1 at 100 %).
+QFont fontPerNivell(double zoom, const QString &nom, double punts = 0, bool negreta = false);
 
 // The zoom of the windows: 1 at 100 %, 1.5 at 150 %. Fonts and places are multiplied by it.
 double factorZoom();

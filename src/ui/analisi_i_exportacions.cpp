@@ -17,15 +17,19 @@
 #include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fitxers.h"
 #include "toolkit/missatge.h"
+#include "ui/preferencies.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -160,6 +164,7 @@ void FrmPrincipal::mnuAGrafiques_Click()
         m_grafiques = new FinestraGrafiques(ctx, this);
         m_grafiques->onDesa([this] { desaGrafiques(); });
         comparteixTecles(m_grafiques);
+        situaAuxiliar(m_grafiques, QStringLiteral("finestres/grafiques"), true);
     }
     mostraAlDavant(m_grafiques);
 }
@@ -169,8 +174,57 @@ void FrmPrincipal::mnuATaula_Click()
     if (!m_taula) {
         m_taula = new FinestraTaula(ctx, this);
         comparteixTecles(m_taula);
+        situaAuxiliar(m_taula, QStringLiteral("finestres/taula"), false);
     }
     mostraAlDavant(m_taula);
+}
+
+void FrmPrincipal::situaAuxiliar(FinestraAuxiliar *f, const QString &clau, bool dalt)
+{
+    // The window, not this one, in what it does when hidden: it is also hidden while this one is
+    // being destroyed. The configuration is written only when the place has changed.
+    f->onAmaga([f, clau] {
+        const QByteArray lloc = f->saveGeometry();
+        QSettings configuracio = preferencies();
+        if (configuracio.value(clau).toByteArray() != lloc)
+            configuracio.setValue(clau, lloc);
+    });
+    if (const QByteArray desat = preferencies().value(clau).toByteArray();
+        !desat.isEmpty() && f->restoreGeometry(desat))
+        return;
+    const QScreen *pantalla = screen();
+    if (!pantalla)
+        return;
+    // Its size as it will show, the minimum of its level included, with a frame like this one's.
+    if (f->layout())
+        f->layout()->activate();
+    const QSize mida = f->size().grownBy(marcFinestra());
+    QRect botons;
+    for (const QWidget *b : { c.cmdComenca, c.cmdPausa, c.cmdPara })
+        botons |= QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    f->move(llocAuxiliar(pantalla->availableGeometry(), frameGeometry(),
+        superficie->mapToGlobal(QPoint(0, 0)).y(), mida, botons, zonaObjectes(), dalt));
+}
+
+QRect FrmPrincipal::zonaObjectes() const
+{
+    QRectF zona;
+    const Registre &r = model.registre;
+    for (std::size_t n = 0; n < r.mida(); ++n)
+        for (int i = 0; i < 2; ++i) {
+            if (!r[n].te(i))
+                continue;
+            const QPointF p = superficie->aPixel(r[n].objectes[i][0], r[n].objectes[i][1]);
+            if (superficie->rect().contains(p.toPoint()))
+                zona |= QRectF(p, QSizeF(1, 1));
+        }
+    if (zona.isNull())
+        return {};
+    // Room for the objects' marks around their places: 5 m of the plot.
+    const double vora = std::abs(superficie->aPixel(5, 0).x() - superficie->aPixel(0, 0).x());
+    return zona.adjusted(-vora, -vora, vora, vora)
+        .toAlignedRect()
+        .translated(superficie->mapToGlobal(QPoint(0, 0)));
 }
 
 void FrmPrincipal::exportaCsv(ConvencioCsv convencio)

@@ -61,8 +61,9 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
 {
     registraAccessibilitat();
     qApp->installEventFilter(this);
-    // Every window is laid out at the zoom the user chose last time.
-    setFactorZoom(zoomDesat() / 100.0);
+    // Every window is laid out at the zoom the user chose last time, where it fits the screen;
+    // main() has made the splash at the same level.
+    setFactorZoom(nivellInicial() / 100.0);
     superficie->actualitzaFont();
     setWindowTitle(titolFinestra);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -125,7 +126,7 @@ void FrmPrincipal::creaBotons()
     posaConsell(c.cmdPara,
         QStringLiteral("Atura el moviment; «Comença» el tornarà a engegar des de t = 0 s (Alt+R)"));
 
-    c.txtTemps = caixaText(s, QRect(2760, 360, 1095, 495), QStringLiteral("Temps"));
+    c.txtTemps = caixaText(s, llocTemps, QStringLiteral("Temps"));
     c.txtTemps->setReadOnly(true);
     c.txtTemps->setAlignment(Qt::AlignCenter);
     posaFont(c.txtTemps, QStringLiteral("Arial"), 9.75);
@@ -182,7 +183,7 @@ void FrmPrincipal::creaPanell(int i)
     c.lstTipusMov[i] = llista;
 
     auto *parametres = new Marc(QStringLiteral("Paràmetres"), s);
-    colloca(parametres, QRect(esquerra, 2640, 1935, 2655));
+    colloca(parametres, llocParametres(i));
     parametres->setAccessibleName(objecte + QStringLiteral(": paràmetres"));
     posaColors(parametres, color);
     c.FraParametres[i] = parametres;
@@ -243,10 +244,8 @@ void FrmPrincipal::creaPanell(int i)
 
 void FrmPrincipal::creaLectures()
 {
-    const QRect llocValors[4] = { QRect(360, 7200, 1455, 495), QRect(360, 7800, 1455, 495),
-        QRect(2400, 7200, 1455, 495), QRect(2400, 7800, 1455, 495) };
     for (int n = 0; n < 4; ++n) {
-        QLineEdit *e = caixaText(superficie, llocValors[n],
+        QLineEdit *e = caixaText(superficie, llocsValors[n],
             QStringLiteral("Objecte %1, lectura %2").arg(n / 2 + 1).arg(n % 2 + 1));
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignCenter);
@@ -516,12 +515,17 @@ void FrmPrincipal::Form_Load()
 void FrmPrincipal::mostraMaximitzada()
 {
     showMaximized();
-    // Without a window manager nobody maximises the window: fill the screen by hand.
+    // Without a window manager nobody maximises the window: fill the screen by hand, also when
+    // the restored window would not fit it.
     QTimer::singleShot(250, this, [this] {
         const QRect disponible = screen()->availableGeometry();
-        if (frameGeometry().width() < disponible.width() * 9 / 10
+        if ((frameGeometry().width() < disponible.width() * 9 / 10
+                || !disponible.contains(frameGeometry()))
             && windowState().testFlag(Qt::WindowMaximized))
             setGeometry(disponible);
+        // A window manager has framed the window by now; without one it has no frame.
+        m_marcEstable = true;
+        revisaMarc();
     });
 }
 

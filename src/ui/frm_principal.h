@@ -13,6 +13,7 @@
 #include "ui/frm_splash.h"
 
 class CapaDiana;
+class FinestraAuxiliar;
 class FinestraGrafiques;
 class FinestraRepte;
 class QPrinter;
@@ -145,6 +146,10 @@ public:
     static const std::array<int, 5> nivellsZoom;
     // The level in the user's configuration; 100 when there is none.
     static int zoomDesat();
+    // The level the program starts at, decided before any window is made: the one in the
+    // configuration, lowered to the largest that fits the primary screen with the frame a
+    // window will have there.
+    static int nivellInicial();
     int zoom() const;
     // The user's choice of level: kept in the configuration, and applied when it fits this
     // screen (a larger one is refused, and its menu item is disabled).
@@ -153,10 +158,27 @@ public:
     // plot's height, and the built-in lessons' objects right of where the plot begins. 100 %
     // always does.
     bool nivellHiCap(int percent) const;
+    // The same for a screen whose room for windows (less the desktop's panels) is `disponible`
+    // and a window whose frame is `marc`: the plot is that room less the frame and the menu bar.
+    static bool nivellHiCap(int percent, const QRect &disponible, const QMargins &marc);
     // The largest level that fits.
     int nivellMaxim() const;
     // The level chosen, lowered to the largest that fits the screen the window is on now.
     void ajustaNivellAPantalla();
+    // The frame the window manager puts around the window: measured once the window has one;
+    // before that (not yet shown, or shown but not yet framed) the frame it will likely have.
+    QMargins marcFinestra() const;
+
+    // Where the controls whose places decide which levels fit lie, in twips at 100 %: the time
+    // box ends the panel on the right with one object, object 2's parameters with two, and the
+    // readouts are the lowest controls.
+    static constexpr QRect llocTemps { 2760, 360, 1095, 495 };
+    static constexpr QRect llocParametres(int i)
+    {
+        return { i == 0 ? 120 : 2040, 2640, 1935, 2655 };
+    }
+    static constexpr std::array<QRect, 4> llocsValors { QRect(360, 7200, 1455, 495),
+        QRect(360, 7800, 1455, 495), QRect(2400, 7200, 1455, 495), QRect(2400, 7800, 1455, 495) };
 
     FrmSplash *splash() const { return m_splash; }
     // The about box while it is open.
@@ -165,6 +187,10 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // A window manager frames the window after it is shown, and may change the frame when it
+    // maximises it: the levels that fit follow.
+    void moveEvent(QMoveEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     // While paused, the stepping keys step wherever the focus is, but in a box one can type in.
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -283,6 +309,8 @@ private:
     void canviaZoom(int percent);
     // Which levels the menu offers, and which is checked.
     void actualitzaNivells();
+    // The window's frame has changed since the levels were last decided: decide them again.
+    void revisaMarc();
     void pausaSiEnMarxa();
     // Where a file dialog for a kind of file opens: the folder last used for it, else the
     // documents folder, else home; for saving, with a suggested name (the lesson's, else
@@ -306,6 +334,14 @@ private:
     void exportaCsv(ConvencioCsv convencio);
     // The windows beside this one answer the same keys for stepping, graphs, table and zoom.
     void comparteixTecles(QWidget *finestra);
+    // Where the graphs or the table open the first time: where the user left them last (kept
+    // under `clau` in the configuration when they are hidden), else clear of the run buttons and,
+    // where the screen has room, of the objects on the plot; `dalt`: at the top, else at the
+    // bottom.
+    void situaAuxiliar(FinestraAuxiliar *f, const QString &clau, bool dalt);
+    // Where the objects have been on the plot during the run so far, on the screen; empty
+    // before a run.
+    QRect zonaObjectes() const;
     QStringList descripcioLeccio() const;
     // The plot's picture from the axes' left end to the right edge, at the screen's density.
     QImage imatgeGrafica() const;
@@ -317,6 +353,10 @@ private:
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;
     bool m_disposat = false;
+    // The frame the levels were last decided with, and whether the window manager has had its
+    // time to frame the window (without one, a frame of nothing is then the frame).
+    QMargins m_marc;
+    bool m_marcEstable = false;
     QString m_leccio; // the lesson file last opened or saved: where "Desa" writes
     Leccio m_leccioDesada; // what the lesson file holds, to tell a change
     QString m_leccioInicial;

@@ -29,8 +29,9 @@ int main(int argc, char *argv[])
     carregaTraduccions();
     // The splash goes on the screen first; the icon's pictures are read and the working window
     // is made while the user reads it.
-    // At the level the user chose last time, from its first picture on.
-    setFactorZoom(FrmPrincipal::zoomDesat() / 100.0);
+    // At the level the user chose last time, lowered to one that fits the screen, from its
+    // first picture on: the working window opens at the same level.
+    setFactorZoom(FrmPrincipal::nivellInicial() / 100.0);
     auto *splash = new FrmSplash();
     splash->show();
     QCoreApplication::processEvents();

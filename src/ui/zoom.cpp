@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 // The "Zoom" menu: every window laid out again from its twips at 100 % to 200 %, the level
-// kept in the user's configuration. A level is offered only where it fits the screen.
+// kept in the user's configuration. A level is offered only where it fits the screen, with the
+// window's frame and the desktop's panels counted.
 #include "ui/frm_principal.h"
 
 #include "repte/finestra_repte.h"
@@ -18,10 +19,13 @@
 #include "ui/preferencies.h"
 
 #include <QActionGroup>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -66,10 +70,40 @@ int ticksEnVista(const LleccioZoom &l, double xEix, double xMax, double yMin, do
     return 200;
 }
 
-// The twips of a placed control (its rectangle, as laid out at 100 %).
-QRect twips(const QWidget *w)
+// The menu bar's height at a level: a bar in the window's letters at that level, measured as
+// the window lays its own out (every item of a bar is as tall as the others).
+int alcadaMenus(double z, int ample)
 {
-    return w->property("velotrax_twips").toRect();
+    QMenuBar barra;
+    barra.setFont(fontPerNivell(z, QStringLiteral("MS Sans Serif")));
+    barra.addAction(QStringLiteral("&Veure"));
+    return std::max(barra.sizeHint().height(), barra.heightForWidth(ample));
+}
+
+// The frame a window will have before it has one to measure. A platform that frames windows by
+// itself gives it as soon as a window exists; under a window manager, which frames a window only
+// once it is shown, the title bar and borders of the style's own windows stand for it.
+QMargins marcSuposat()
+{
+    static const QMargins marc = [] {
+        QWindow prova;
+        prova.create();
+        if (const QMargins m = prova.frameMargins(); !m.isNull())
+            return m;
+        const QStyle *estil = QApplication::style();
+        const int vora = estil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        return QMargins(vora, estil->pixelMetric(QStyle::PM_TitleBarHeight) + vora, vora, vora);
+    }();
+    return marc;
+}
+
+int nivellMaximA(const QRect &disponible, const QMargins &marc)
+{
+    int maxim = 100;
+    for (int n : FrmPrincipal::nivellsZoom)
+        if (FrmPrincipal::nivellHiCap(n, disponible, marc))
+            maxim = n;
+    return maxim;
 }
 
 } // namespace
@@ -88,25 +122,46 @@ int FrmPrincipal::zoom() const
     return qRound(factorZoom() * 100);
 }
 
+int FrmPrincipal::nivellInicial()
+{
+    const int desat = zoomDesat();
+    const QScreen *pantalla = QGuiApplication::primaryScreen();
+    if (desat == 100 || !pantalla)
+        return 100;
+    return std::min(desat, nivellMaximA(pantalla->availableGeometry(), marcSuposat()));
+}
+
+QMargins FrmPrincipal::marcFinestra() const
+{
+    if (const QWindow *finestra = windowHandle(); finestra && isVisible()) {
+        const QMargins m = finestra->frameMargins();
+        if (!m.isNull() || m_marcEstable)
+            return m;
+    }
+    return marcSuposat();
+}
+
 bool FrmPrincipal::nivellHiCap(int percent) const
 {
     if (percent == 100)
         return true;
     const QScreen *pantalla = screen();
-    if (!pantalla)
-        return false;
-    const double z = percent / 100.0, ara = factorZoom();
-    const QRect disponible = pantalla->availableGeometry();
-    // The plot's height at that level: the screen less the window's frame and the menu bar,
-    // whose font grows with the level.
-    const int marc = std::max(0, frameGeometry().height() - geometry().height());
-    const double menu = std::ceil(menuBar()->sizeHint().height() * z / ara);
-    const double alcada = disponible.height() - marc - menu;
+    return pantalla && nivellHiCap(percent, pantalla->availableGeometry(), marcFinestra());
+}
+
+bool FrmPrincipal::nivellHiCap(int percent, const QRect &disponible, const QMargins &marc)
+{
+    if (percent == 100)
+        return true;
+    const double z = percent / 100.0;
+    // The plot's height at that level: the room less the window's frame and the menu bar, whose
+    // letters grow with the level.
+    const double menu = alcadaMenus(z, disponible.width() - marc.left() - marc.right());
+    const double alcada = disponible.height() - marc.top() - marc.bottom() - menu;
     // The whole panel, its lowest control included, within the plot.
     int baix = 0;
-    for (const QWidget *w : superficie->findChildren<QWidget *>())
-        if (const QRect r = twips(w); r.isValid())
-            baix = std::max(baix, r.bottom() + 1);
+    for (const QRect &r : llocsValors)
+        baix = std::max(baix, r.bottom() + 1);
     if (std::floor(baix * z / 15) + 2 > alcada)
         return false;
     // Each built-in lesson runs as long as at 100 % (up to twenty seconds): the world moves left
@@ -119,7 +174,7 @@ bool FrmPrincipal::nivellHiCap(int percent) const
         const double xMin = l.centra ? (l.dos ? -130 : -110) : -80;
         const double xMax = l.centra ? ample * 140 / alt + xMin : ample * 150 / alt - 80;
         const double marge = l.dos ? 70 : 40;
-        const QRect vora = twips(l.dos ? static_cast<QWidget *>(c.FraParametres[1]) : c.txtTemps);
+        const QRect vora = l.dos ? llocParametres(1) : llocTemps;
         const double panell = std::floor((vora.right() + 1) * z / 15) + 10;
         const double desplacament
             = std::max(0.0, std::ceil(panell / (alt / (yMax - yMin)) / 10) * 10 - marge);
@@ -152,11 +207,35 @@ void FrmPrincipal::actualitzaNivells()
 
 void FrmPrincipal::ajustaNivellAPantalla()
 {
+    m_marc = marcFinestra();
     // The level the user chose stays in the configuration: on a larger screen it comes back.
     const int triat = zoomDesat(), possible = std::min(triat, nivellMaxim());
     if (possible != zoom())
         canviaZoom(possible);
     actualitzaNivells();
+}
+
+void FrmPrincipal::revisaMarc()
+{
+    if (!m_disposat || !isVisible() || marcFinestra() == m_marc)
+        return;
+    // After the event that showed the change, not inside it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && marcFinestra() != m_marc)
+            ajustaNivellAPantalla();
+    });
+}
+
+void FrmPrincipal::moveEvent(QMoveEvent *e)
+{
+    QMainWindow::moveEvent(e);
+    revisaMarc();
+}
+
+void FrmPrincipal::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    revisaMarc();
 }
 
 void FrmPrincipal::posaZoom(int percent)
@@ -231,6 +310,9 @@ void FrmPrincipal::creaMenuZoom(QMenuBar *barra)
     menus.mnuZNormal->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
     connect(menus.mnuZNormal, &QAction::triggered, this, &FrmPrincipal::mnuZNormal_Click);
     menu->addSeparator();
+    // What the menu offers is what fits the screen and the frame the window has when it opens,
+    // the same test that choosing a level makes.
+    connect(menu, &QMenu::aboutToShow, this, &FrmPrincipal::actualitzaNivells);
     auto *grup = new QActionGroup(this);
     for (std::size_t n = 0; n < nivellsZoom.size(); ++n) {
         const int nivell = nivellsZoom[n];

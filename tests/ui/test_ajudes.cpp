@@ -6,10 +6,16 @@
 
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
+#include "repte/finestra_repte.h"
+#include "toolkit/fonts.h"
 #include "ui/disseny.h"
+#include "ui/preferencies.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <cmath>
@@ -21,6 +27,35 @@ class Ajudes : public FinestraProva
 protected:
     // Whether this screen offers every level; ctest runs these tests again on a large screen.
     bool totsElsNivells() const { return w->nivellMaxim() == 200; }
+
+    // The levels this screen offers.
+    std::vector<int> nivells() const
+    {
+        std::vector<int> r;
+        for (int n : FrmPrincipal::nivellsZoom)
+            if (n <= w->nivellMaxim())
+                r.push_back(n);
+        return r;
+    }
+
+    // Two objects (the example "MRUA vs Tir Parabòlic") run for n ticks, then paused with the
+    // button.
+    void corre(int n)
+    {
+        w->mnuExMUA_Click();
+        for (int k = 0; k < n; ++k)
+            tick();
+        QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+        ASSERT_EQ(w->model.estat, EstatExecucio::Pausat);
+    }
+
+    // A window beside the main one closed, and where it was forgotten, so that the tests after
+    // find none.
+    void tanca(QWidget *f)
+    {
+        f->close();
+        preferencies().remove(QStringLiteral("finestres"));
+    }
 
     void TearDown() override
     {
@@ -317,6 +352,128 @@ TEST_F(Ajudes, EveryWindowFollowsTheLevel)
     w->posaZoom(100);
     EXPECT_EQ(quadrat(), quadrat100);
     EXPECT_DOUBLE_EQ(w->grafiques()->font().pointSizeF(), lletra100);
+}
+
+// The challenge window follows the level as the other windows do and grows with it: its whole
+// question shows, its number box holds a whole number, and it stays on the screen.
+TEST_F(Ajudes, TheChallengeWindowFollowsTheLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Leccio l;
+    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
+    Repte r;
+    r.pregunta = QStringLiteral(
+        "Una pilota surt de terra a 10 m/s cap a la dreta i a 20 m/s cap amunt. A quina "
+        "distància horitzontal del punt de llançament tornarà a tocar a terra?");
+    r.magnitud = Repte::Magnitud::X;
+    l.repte = r;
+    w->aplicaLeccio(l);
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f && f->isVisible());
+    const double lletra100 = f->font().pointSizeF();
+    for (int nivell : nivells()) {
+        SCOPED_TRACE(nivell);
+        w->posaZoom(nivell);
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(f->font().pointSizeF(), lletra100 * (nivell / 100.0));
+        QLabel *pregunta = f->lblPregunta;
+        EXPECT_GE(pregunta->height(), pregunta->heightForWidth(pregunta->width()))
+            << "the question's last line is cut";
+        QLineEdit *caixa = f->txtResposta;
+        const int marc = caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caixa);
+        EXPECT_GE(caixa->width() - 2 * marc - 4,
+            caixa->fontMetrics().horizontalAdvance(QStringLiteral("-1234,567")))
+            << "a box " << caixa->width() << " pixels wide";
+        for (QWidget *control : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisibleTo(f)) {
+                EXPECT_TRUE(f->rect().contains(control->geometry()))
+                    << control->accessibleName().toStdString();
+            }
+        }
+        EXPECT_TRUE(f->screen()->availableGeometry().contains(f->frameGeometry()));
+    }
+}
+
+// At every level the table's columns hold their cells' texts whole, with the margins a cell
+// leaves around its text.
+TEST_F(Ajudes, TheTablesCellsShowTheirValuesWholeAtEveryLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(corre(30));
+    w->menus.mnuATaula->trigger();
+    FinestraTaula *t = w->taula();
+    ASSERT_TRUE(t && t->isVisible());
+    QTableView *vista = t->vista();
+    const int vores
+        = 2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1) + 1;
+    for (int nivell : nivells()) {
+        SCOPED_TRACE(nivell);
+        w->posaZoom(nivell);
+        t->actualitza();
+        QCoreApplication::processEvents();
+        const QAbstractItemModel *m = vista->model();
+        ASSERT_EQ(m->columnCount(), 13);
+        ASSERT_GT(m->rowCount(), 30);
+        const QFontMetrics fm = vista->fontMetrics();
+        for (int c = 0; c < m->columnCount(); ++c)
+            for (int fila = 0; fila < m->rowCount(); ++fila) {
+                const QString text = m->index(fila, c).data().toString();
+                EXPECT_LE(fm.horizontalAdvance(text) + vores, vista->columnWidth(c))
+                    << text.toStdString() << " in column " << c;
+            }
+    }
+    tanca(t);
+}
+
+// At every level, in the window as it opens and at its smallest, each graph's legend keeps
+// clear of its title, of the time axis's name and of the values' numbers left of the frame, and
+// the graph draws it there.
+TEST_F(Ajudes, TheGraphsLegendsKeepClearOfTheirTitlesAtEveryLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(corre(10));
+    w->menus.mnuAGrafiques->trigger();
+    FinestraGrafiques *f = w->grafiques();
+    ASSERT_TRUE(f && f->isVisible());
+    const QSize mida = f->size();
+    for (int nivell : nivells()) {
+        for (bool petita : { false, true }) {
+            SCOPED_TRACE(nivell);
+            SCOPED_TRACE(petita ? "at its smallest" : "as it opens");
+            w->posaZoom(nivell);
+            f->resize(petita ? f->minimumSize() : mida.expandedTo(f->minimumSize()));
+            QCoreApplication::processEvents();
+            for (int k = 0; k < 6; ++k) {
+                SCOPED_TRACE(k);
+                GraficaTemps *g = f->grafica(k);
+                const QFontMetrics fm = g->fontMetrics();
+                const EscalaGrafica e = escalaGrafica(w->model.registre, k);
+                ASSERT_TRUE(e.dos);
+                const MargesGrafica m = margesGrafica(factorZoom(), fm, g->rect(), e.dos, k);
+                const TextosGrafica t = textosGrafica(fm, g->rect(), m, e.dos, k);
+                const QRect area = areaGrafica(g->rect(), m);
+                EXPECT_FALSE(t.llegenda[0].intersects(t.llegenda[1]));
+                for (const QRect &entrada : t.llegenda) {
+                    EXPECT_FALSE(entrada.intersects(t.titol)) << "over the title";
+                    EXPECT_FALSE(entrada.intersects(t.temps)) << "over the time axis's name";
+                    EXPECT_GE(entrada.left(), area.left()) << "over the values' numbers";
+                    EXPECT_LE(entrada.right(), area.right());
+                    EXPECT_GE(entrada.top(), 0);
+                    EXPECT_LT(entrada.bottom(), area.top()) << "inside the frame";
+                }
+                // Object 2's line is drawn in its entry, and nothing magenta over the title.
+                const QImage img = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const double dpr = img.devicePixelRatio();
+                auto tros = [&](const QRect &r) {
+                    return img.copy(QRect(
+                        (QRectF(r).topLeft() * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize()));
+                };
+                EXPECT_GT(pixelsDe(tros(t.llegenda[1]), qRgb(255, 0, 255)), 0);
+                EXPECT_EQ(pixelsDe(tros(t.titol), qRgb(255, 0, 255)), 0);
+            }
+        }
+    }
+    tanca(f);
 }
 
 } // namespace

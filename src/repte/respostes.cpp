@@ -56,17 +56,7 @@ double bisecta(const Prova &costat, double esq, double dre)
 std::optional<std::array<double, 6>> constantsLeccio(const ObjecteLeccio &o)
 {
     LectorLeccio lector(o);
-    std::array<double, 6> c {};
-    try {
-        if (o.tipus == MCU)
-            lector.comprovaMCU();
-        for (int k = 0; k < 6; ++k)
-            if (*slotsParametres[o.tipus][k].etiqueta != u'\0')
-                c[k] = lector.slot(k);
-    } catch (const ErrorCalcul &) {
-        return std::nullopt;
-    }
-    return c;
+    return constantsDe(o.tipus, lector);
 }
 
 // The moment the quantity reaches the value, solved on the law's constants; given as the last

@@ -143,6 +143,15 @@ bool situaEnSilenci(Context &ctx, int i, double t)
     return true;
 }
 
+std::optional<std::array<double, 6>> constantsDeCaixes(const Context &ctx, int i)
+{
+    const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow());
+    if (!tipus)
+        return std::nullopt;
+    EntornSilencios entorn(ctx, i);
+    return constantsDe(*tipus, entorn);
+}
+
 LleiFixa lleiDeCaixes(const Context &ctx, int i)
 {
     const auto tipus = tipusDeFila(ctx.c.lstTipusMov[i - 1]->currentRow());

@@ -18,6 +18,9 @@ bool Calcula(Context &ctx, int i);
 // The law of object i with the constants its boxes hold, read once, silently; empty for a free
 // object or no type. A box that cannot be read gives states that are not finite.
 LleiFixa lleiDeCaixes(const Context &ctx, int i);
+// The constants of object i's law as its boxes hold them, read silently; none for a free object,
+// no type, or a box that cannot be read.
+std::optional<std::array<double, 6>> constantsDeCaixes(const Context &ctx, int i);
 // The law of a type with its constants read through `entorn` (read once, then kept), silently:
 // where a constant cannot be read, the states are not finite.
 LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn);

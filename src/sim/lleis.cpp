@@ -2,6 +2,8 @@
 // Copyright 2026 Velotrax developers
 #include "sim/lleis.h"
 
+#include "sim/parametres.h"
+
 #include <cmath>
 
 namespace {
@@ -100,4 +102,21 @@ void aplicaLlei(TipusMoviment tipus, double t, EstatObjecte &actual, const Estat
     case Lliure:
         return lleiLliure(actual, anterior, xRatoli, yRatoli, entorn);
     }
+}
+
+std::optional<std::array<double, 6>> constantsDe(TipusMoviment tipus, EntornLlei &entorn)
+{
+    if (tipus == Lliure)
+        return std::nullopt;
+    std::array<double, 6> c {};
+    try {
+        if (tipus == MCU)
+            entorn.comprovaMCU();
+        for (int k = 0; k < 6; ++k)
+            if (*slotsParametres[tipus][k].etiqueta != u'\0')
+                c[k] = entorn.slot(k);
+    } catch (const ErrorCalcul &) {
+        return std::nullopt;
+    }
+    return c;
 }

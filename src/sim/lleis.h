@@ -4,6 +4,7 @@
 
 #include "sim/estat.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,7 +42,8 @@ constexpr double limitVelocitatAngular = 15.0;
 struct EntornLlei
 {
     virtual ~EntornLlei() = default;
-    // The value of parameter slot k (0 to 5), converted afresh; throws ErrorCalcul.
+    // The value of parameter slot k (0 to 5); throws ErrorCalcul. A reader converts each text
+    // once and keeps the number.
     virtual double slot(int k) = 0;
     // Uniform circular motion, before anything is read: the check on slot 3's text.
     virtual void comprovaMCU() = 0;
@@ -56,3 +58,8 @@ struct EntornLlei
 // drawn last and (xRatoli, yRatoli) the stored pointer, both for the free motion.
 void aplicaLlei(TipusMoviment tipus, double t, EstatObjecte &actual, const EstatObjecte &anterior,
     double xRatoli, double yRatoli, EntornLlei &entorn);
+
+// The constants a law of `tipus` reads, through `entorn` as a computation would (the check of
+// uniform circular motion first); the boxes the type does not read are 0. None for free motion
+// or when a constant cannot be read.
+std::optional<std::array<double, 6>> constantsDe(TipusMoviment tipus, EntornLlei &entorn);

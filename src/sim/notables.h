@@ -5,6 +5,7 @@
 #include "sim/lleis.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,21 +36,17 @@ private:
 enum class Quantitat { X, Y, Vx, Vy };
 double quantitat(const EstatObjecte &e, Quantitat q);
 
-// The time in [t0, t1] at which quantity q of the law reaches `valor`, to within 1e-9 s, found
-// on the law itself by bisection; none when the values at the two ends are on the same side of
-// it (or a value is not finite).
-std::optional<double> creuament(
-    const LleiFixa &llei, Quantitat q, double valor, double t0, double t1);
-
-// The notable points of a path: the highest point (vy from positive to negative), the crossings of
-// y = 0 and x = 0, and for circular and harmonic motion the turning points in x and y (vx or vy
-// through 0). Found between consecutive times of `temps` (those of the recorded ticks) where the
-// quantity changes side, then refined on the law to within 1e-9 s: not the nearest tick.
+// The notable points of a path over the times [desDe, fins] of a run: the highest point (vy from
+// positive to 0), the crossings of y = 0 and x = 0, and for circular and harmonic motion the
+// turning points in x and y (vx or vy through 0). Solved on the law's constants (see moments.h),
+// not looked for between ticks, so that a run of any length costs the same; a reaching at desDe
+// itself does not count. At most `maxim` of each kind, the earliest.
 struct PuntNotable
 {
     enum Tipus { AlturaMaxima, CreuaY0, CreuaX0, GirX, GirY } tipus;
     double t;
     EstatObjecte estat;
 };
-std::vector<PuntNotable> puntsNotables(
-    const LleiFixa &llei, TipusMoviment tipus, const std::vector<double> &temps);
+inline constexpr std::size_t maxPuntsNotables = 2000;
+std::vector<PuntNotable> puntsNotables(TipusMoviment tipus, const std::array<double, 6> &constants,
+    double desDe, double fins, std::size_t maxim = maxPuntsNotables);

@@ -124,20 +124,17 @@ void FrmPrincipal::mostraNotables()
     if (!menus.mnuANotables->isChecked() || model.registre.buit()
         || model.estat == EstatExecucio::EnMarxa)
         return;
-    // Between the recorded ticks of the run, on each shown object's law as its boxes hold it.
+    // Over the times the run has covered, on each shown object's law as its boxes hold it.
     const Registre &r = model.registre;
-    std::vector<double> temps;
-    temps.reserve(r.mida());
-    for (std::size_t n = 0; n < r.mida(); ++n)
-        temps.push_back(r[n].t);
+    const double desDe = std::min(r[0].t, r.ultima().t), fins = std::max(r[0].t, r.ultima().t);
     if (m_notablesMostrats)
         DibuixaEscena(ctx);
     for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i) {
-        const LleiFixa llei = lleiDeCaixes(ctx, i);
         const auto tipus = tipusDeFila(c.lstTipusMov[i - 1]->currentRow());
-        if (!llei || !tipus)
+        const auto constants = constantsDeCaixes(ctx, i);
+        if (!tipus || !constants)
             continue;
-        DibuixaNotables(ctx, i, puntsNotables(llei, *tipus, temps));
+        DibuixaNotables(ctx, i, puntsNotables(*tipus, *constants, desDe, fins));
     }
     m_notablesMostrats = true;
 }

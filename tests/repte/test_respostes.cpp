@@ -350,4 +350,135 @@ TEST(Respostes, ADiscMissedByACircleEndsAtTheNearestApproach)
     EXPECT_NEAR(ll.distancia, 3, 1e-9);
 }
 
+// Moments the old 0,01 s search walked past or refused, solved on the law: each against its
+// answer worked by hand.
+TEST(Respostes, MomentsBetweenAnyTwoStepsAndAtTheStartingValue)
+{
+    using M = Repte::Moment;
+    using Q = Repte::Magnitud;
+    const double pi = std::acos(-1.0);
+    struct Cas
+    {
+        const char *nom;
+        ObjecteLeccio o;
+        M moment;
+        std::optional<double> valor;
+        double t;
+    };
+    const Cas casos[] = {
+        // vy0 = 1,4 m/s: above 0,099 m only from 0,1286 s to 0,1571 s (y = 1,4 t - 4,9 t²);
+        // a search in steps of 0,1 s sees it on neither side.
+        { "a_brief_height", { MUA, { "0", "0", "0", "1,4", "0", "-9,8" } }, M::ArribaY, 0.099,
+            (1.4 - std::sqrt(1.4 * 1.4 - 4 * 4.9 * 0.099)) / (2 * 4.9) },
+        // An 8 ms hop: up and back to the ground in 2·0,0392/9,8 s.
+        { "a_short_hop", { MUA, { "0", "0", "1", "0,0392", "0", "-9,8" } }, M::TornaAltura,
+            std::nullopt, 2 * 0.0392 / 9.8 },
+        // ω = 1000: x = 5 cos(1000 t) is first 0 at π/2000 s, not at the third crossing.
+        { "a_fast_vibration", { MVHS, { "0", "0", "5", "0", "1000", "0" } }, M::ArribaX, 0.0,
+            pi / 2000 },
+        // Thrown up from the ground: "reaches y = 0" is the landing, 2·20/9,8 s.
+        { "back_to_the_start", { MUA, { "0", "0", "0", "20", "0", "-9,8" } }, M::ArribaY, 0.0,
+            40 / 9.8 },
+        // A circle starting at angle 0 is at x = 10 m again a turn later, 2π/2 s.
+        { "a_circles_start", { MCU, { "0", "0", "10", "2", "0", "" } }, M::ArribaX, 10.0, pi },
+        // From 80 m at -1e154 m/s²: 80 = 0,5e154 t².
+        { "a_huge_acceleration", { MUA, { "0", "80", "0", "0", "0", "-1e154" } },
+            M::TornaAltura, 0.0, std::sqrt(160 / 1e154) },
+    };
+    for (const Cas &c : casos) {
+        SCOPED_TRACE(c.nom);
+        Leccio l;
+        l.objectes[0] = c.o;
+        Repte r;
+        r.moment = c.moment;
+        r.valorMoment = c.valor;
+        r.magnitud = Q::T;
+        l.repte = r;
+        const auto resposta = respostaExacta(l);
+        ASSERT_TRUE(std::holds_alternative<RespostaRepte>(resposta))
+            << std::get<QString>(resposta).toStdString();
+        EXPECT_NEAR(std::get<RespostaRepte>(resposta).t, c.t, 1e-9 * std::max(1.0, c.t));
+        EXPECT_NEAR(std::get<RespostaRepte>(resposta).t / c.t, 1, 1e-9);
+    }
+    // The landing speed of the huge acceleration is its own, not the speed at the start.
+    Leccio l;
+    l.objectes[0] = casos[5].o;
+    Repte r;
+    r.moment = M::TornaAltura;
+    r.valorMoment = 0.0;
+    r.magnitud = Q::Rapidesa;
+    l.repte = r;
+    const auto resposta = respostaExacta(l);
+    ASSERT_TRUE(std::holds_alternative<RespostaRepte>(resposta));
+    EXPECT_NEAR(std::get<RespostaRepte>(resposta).valor / std::sqrt(2 * 1e154 * 80), 1, 1e-9);
+}
+
+// What cannot be played is refused, saying why in the teacher's words; and the words of a
+// refusal name numbers as a person reads them.
+TEST(Respostes, ChallengesThatCannotBePlayedAreRefused)
+{
+    // The launched object is 1, but only a box of object 2 is free.
+    Leccio alAltre = ambDiana(Repte::Diana::Terra, 10, 20);
+    alAltre.repte->caixesLliures = {};
+    alAltre.repte->caixesLliures[1][2] = true;
+    // Free, but a box uniform motion does not read.
+    Leccio buida = ambDiana(Repte::Diana::Terra, 10, 20);
+    buida.repte->caixesLliures = {};
+    buida.repte->caixesLliures[0][4] = true;
+    buida.objectes[0] = { MRU, { "0", "10", "5", "0", "", "" } };
+    // Thrown straight up: at the highest point the velocity is zero and has no direction.
+    Leccio direccio = ambPrediccio(Repte::Moment::AlturaMaxima, std::nullopt,
+        Repte::Magnitud::Direccio);
+    direccio.objectes[0].parametres[2] = "0";
+    // 1e-320 % of 101 m admits no difference that can be written; the value is no 0.
+    Leccio tolerancia = ambPrediccio(Repte::Moment::TornaAltura, std::nullopt, Repte::Magnitud::X);
+    tolerancia.repte->percent = true;
+    tolerancia.repte->tolerancia = 1e-320;
+    // ω = 1e300 overflows: too large, not "no numbers".
+    Leccio desborda = ambPrediccio(Repte::Moment::Temps, 1.0, Repte::Magnitud::X);
+    desborda.objectes[0] = { MVHS, { "0", "0", "5", "0", "1e300", "1" } };
+    const std::pair<Leccio, const char *> casos[] = {
+        { alAltre, "no pot canviar cap dada de l'objecte 1" },
+        { buida, "no pot canviar cap dada de l'objecte 1" },
+        { direccio, "la velocitat de l'objecte 1 és zero i no té cap direcció" },
+        { tolerancia, "Una tolerància del 1E-320 % de 122,45 m" },
+        { desborda, "massa grans" },
+    };
+    for (const auto &[l, motiu] : casos) {
+        SCOPED_TRACE(motiu);
+        const std::optional<QString> per = problemaRepte(l);
+        ASSERT_TRUE(per);
+        EXPECT_TRUE(per->contains(QString::fromUtf8(motiu))) << per->toStdString();
+        EXPECT_FALSE(per->contains(QStringLiteral("gairebé")));
+        // No number runs to hundreds of digits.
+        EXPECT_LT(per->size(), 400) << per->toStdString();
+    }
+    EXPECT_FALSE(problemaRepte(ambDiana(Repte::Diana::Terra, 10, 20)));
+}
+
+// Every aimed attempt ends: a path that never comes down nor near the target ends after a
+// stated time, with no hit; a disc entered only about the apex, between two search steps, is hit.
+TEST(Respostes, EveryLaunchEnds)
+{
+    Leccio cercle = ambDiana(Repte::Diana::Terra, 10, 20);
+    cercle.objectes[0] = { MCU, { "0", "50", "10", "1", "0", "" } };
+    Leccio quiet = ambDiana(Repte::Diana::Terra, 10, 20);
+    quiet.objectes[0] = { MRU, { "0", "10", "0", "0", "", "" } };
+    quiet.repte->caixesLliures[0][2] = true;
+    for (const Leccio &l : { cercle, quiet }) {
+        const auto r = llanca(l);
+        ASSERT_TRUE(std::holds_alternative<Llancament>(r));
+        const Llancament &ll = std::get<Llancament>(r);
+        EXPECT_FALSE(ll.encert);
+        EXPECT_FALSE(ll.aTerra);
+        ASSERT_TRUE(ll.tFi);
+        EXPECT_DOUBLE_EQ(*ll.tFi, duradaIntentSenseFi);
+    }
+    // A 4,5 cm disc 4 cm above the apex: the path is inside it for a few milliseconds only.
+    const double tApex = 30 / g, xApex = 20 * tApex, yApex = 900 / (2 * g);
+    const auto r = llanca(ambDiana(Repte::Diana::Disc, xApex, yApex + 0.04, 0.045));
+    ASSERT_TRUE(std::holds_alternative<Llancament>(r));
+    EXPECT_TRUE(std::get<Llancament>(r).encert);
+}
+
 } // namespace

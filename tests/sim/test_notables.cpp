@@ -4,18 +4,11 @@
 // values worked out by hand.
 #include "sim/notables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<double> ticks(double fins, double dt = 0.1)
-{
-    std::vector<double> t;
-    for (int n = 0; n * dt <= fins + 1e-12; ++n)
-        t.push_back(n * dt);
-    return t;
-}
 
 const PuntNotable *primer(const std::vector<PuntNotable> &p, PuntNotable::Tipus tipus)
 {
@@ -30,8 +23,7 @@ const PuntNotable *primer(const std::vector<PuntNotable> &p, PuntNotable::Tipus 
 // away. A tick of 0,1 s would miss the apex by centimetres; the law does not.
 TEST(PuntsNotables, AProjectilesApexAndRangeToTheNanosecond)
 {
-    const LleiFixa llei = lleiFixa(MUA, { 0, 0, 30, 23, 0, -9.8 });
-    const std::vector<PuntNotable> p = puntsNotables(llei, MUA, ticks(6));
+    const std::vector<PuntNotable> p = puntsNotables(MUA, { 0, 0, 30, 23, 0, -9.8 }, 0, 6);
     const PuntNotable *cim = primer(p, PuntNotable::AlturaMaxima);
     ASSERT_TRUE(cim);
     const double tCim = 23 / 9.8;
@@ -45,7 +37,7 @@ TEST(PuntsNotables, AProjectilesApexAndRangeToTheNanosecond)
     EXPECT_FALSE(primer(p, PuntNotable::CreuaX0)) << "it starts at x = 0 and moves away";
     // The nearest tick is centimetres off the apex.
     const double tTick = std::round(tCim * 10) / 10;
-    EXPECT_GT(std::abs(llei(tTick).y - cim->estat.y), 1e-3);
+    EXPECT_GT(std::abs(lleiFixa(MUA, { 0, 0, 30, 23, 0, -9.8 })(tTick).y - cim->estat.y), 1e-3);
 }
 
 // Uniform circular motion about (10, 0), radius 30, 0,5 rad/s from angle 0: it turns in x where
@@ -54,8 +46,7 @@ TEST(PuntsNotables, AProjectilesApexAndRangeToTheNanosecond)
 TEST(PuntsNotables, ACircleTurnsAndCrossesWhereTheAnglesSay)
 {
     const double pi = std::acos(-1.0);
-    const LleiFixa llei = lleiFixa(MCU, { 10, 0, 30, 0.5, 0, 0 });
-    const std::vector<PuntNotable> p = puntsNotables(llei, MCU, ticks(12));
+    const std::vector<PuntNotable> p = puntsNotables(MCU, { 10, 0, 30, 0.5, 0, 0 }, 0, 12);
     std::vector<double> girsX, girsY, creuaX, creuaY;
     for (const PuntNotable &n : p) {
         if (n.tipus == PuntNotable::GirX)
@@ -85,8 +76,7 @@ TEST(PuntsNotables, ACircleTurnsAndCrossesWhereTheAnglesSay)
 TEST(PuntsNotables, AHarmonicMotionTurnsAtItsEnds)
 {
     const double pi = std::acos(-1.0);
-    const LleiFixa llei = lleiFixa(MVHS, { 5, 3, 20, 0, 2, 0 });
-    const std::vector<PuntNotable> p = puntsNotables(llei, MVHS, ticks(3.3));
+    const std::vector<PuntNotable> p = puntsNotables(MVHS, { 5, 3, 20, 0, 2, 0 }, 0, 3.3);
     std::vector<PuntNotable> girs;
     for (const PuntNotable &n : p)
         if (n.tipus == PuntNotable::GirX)
@@ -102,18 +92,22 @@ TEST(PuntsNotables, AHarmonicMotionTurnsAtItsEnds)
     EXPECT_FALSE(primer(p, PuntNotable::GirY)) << "no vertical motion, no turning in y";
 }
 
-// The search on the law itself: a bracket that holds no crossing gives none, an end that is the
-// value gives that end, and a huge bracket still ends.
-TEST(PuntsNotables, TheSearchIsBoundedAndHonest)
+// Only a rise that turns back down is a highest point: falling upwards (vy from -10 m/s under
+// +9,8 m/s²) passes vy = 0 from below, and has none. A long run of a fast circle gives at most the
+// cap of each kind, the earliest; free motion gives none.
+TEST(PuntsNotables, OnlyARiseThatTurnsIsAnApexAndTheCountIsBounded)
 {
-    const LleiFixa llei = lleiFixa(MRU, { -10, 0, 2, 0, 0, 0 });
-    EXPECT_FALSE(creuament(llei, Quantitat::X, 0, 0, 1));
-    EXPECT_NEAR(*creuament(llei, Quantitat::X, 0, 0, 10), 5, 1e-9);
-    EXPECT_EQ(*creuament(llei, Quantitat::X, -10, 0, 10), 0);
-    const std::optional<double> lluny = creuament(llei, Quantitat::X, 1e15, 0, 1e300);
-    ASSERT_TRUE(lluny);
-    EXPECT_NEAR(*lluny, (1e15 + 10) / 2, 1e6);
-    EXPECT_TRUE(puntsNotables(llei, Lliure, { 0, 1 }).empty());
+    const std::vector<PuntNotable> amunt = puntsNotables(MUA, { 0, 50, 3, -10, 0, 9.8 }, 0, 5);
+    EXPECT_FALSE(primer(amunt, PuntNotable::AlturaMaxima));
+    const std::vector<PuntNotable> avall = puntsNotables(MUA, { 0, 50, 3, 10, 0, -9.8 }, 0, 5);
+    ASSERT_TRUE(primer(avall, PuntNotable::AlturaMaxima));
+    EXPECT_NEAR(primer(avall, PuntNotable::AlturaMaxima)->t, 10 / 9.8, 1e-9);
+
+    const std::vector<PuntNotable> rapid = puntsNotables(MCU, { 0, 0, 30, 15, 0, 0 }, 0, 3600, 50);
+    EXPECT_EQ(rapid.size(), 4u * 50);
+    EXPECT_TRUE(std::is_sorted(rapid.begin(), rapid.end(),
+        [](const PuntNotable &a, const PuntNotable &b) { return a.t < b.t; }));
+    EXPECT_TRUE(puntsNotables(Lliure, {}, 0, 1).empty());
 }
 
 } // namespace

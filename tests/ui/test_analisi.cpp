@@ -665,6 +665,24 @@ TEST_F(Analisi, TheWorksheetIsTextTheTeacherCanPrint)
     EXPECT_TRUE(llarg.contains(QStringLiteral("MRU")));
 }
 
+// In slow motion the worksheet's times have the decimals of the 0,01 s step, as the table's do.
+TEST_F(Analisi, TheWorksheetsTimesInSlowMotionShowTheirStep)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuExMRU_Click();
+    w->c.mnuOCLenta->trigger();
+    ASSERT_NEAR(w->model.sim.dt, 0.01, 1e-15);
+    for (int k = 0; k < 5; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    resposta = dir.filePath(QStringLiteral("lent.pdf"));
+    w->menus.mnuFPdf->trigger();
+    const QString text = textPdf(resposta);
+    ASSERT_FALSE(text.isEmpty());
+    for (const char *s : { "0,01", "0,03", "0,05" })
+        EXPECT_TRUE(text.contains(QString::fromLatin1(s))) << s;
+}
+
 // "Ctrl+P" prints only the pages chosen in the dialog, and a printer that does not make copies
 // itself (here one writing a PDF file) gets each copy drawn: whole copies in turn, or each page
 // repeated, as the dialog says. A range past the last page prints nothing and says so.

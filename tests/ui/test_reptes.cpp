@@ -9,7 +9,9 @@
 #include "finestra_prova.h"
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
+#include "repte/respostes.h"
 #include "run/estats.h"
+#include "toolkit/numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
 
 namespace {
@@ -167,6 +170,16 @@ TEST_F(Reptes, APredictionIsTypedCheckedAndStopsExactlyAtTheMoment)
     w->menus.mnuATaula->trigger();
     ASSERT_TRUE(w->taula());
     EXPECT_TRUE(w->taula()->isVisible());
+    // The table keeps the decimals of the 0,1 s step; only the exact last row has more.
+    {
+        const QAbstractItemModel *m = w->taula()->findChild<QTableView *>()->model();
+        const int files = m->rowCount();
+        ASSERT_EQ(files, int(r.mida()));
+        EXPECT_EQ(m->index(files - 2, 0).data().toString(), QStringLiteral("4,0"));
+        EXPECT_EQ(m->index(files - 2, 2).data().toString(), QStringLiteral("1,600"));
+        EXPECT_EQ(m->index(files - 1, 0).data().toString(), formata(tVol, decimalsMoment));
+        EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("0,000"));
+    }
 
     // Starting over: time 0, hidden again, the attempts kept.
     QTest::mouseClick(f->cmdTornaAProvar, Qt::LeftButton);
@@ -522,6 +535,96 @@ TEST_F(Reptes, AltKOpensTheMenuAndAnExampleEndsTheChallenge)
     EXPECT_FALSE(w->finestraRepte()->isVisible());
     EXPECT_FALSE(w->c.txtDades[0]->isReadOnly());
     EXPECT_TRUE(w->c.lstTipusMov[0]->isEnabled());
+}
+
+// Ending a challenge leaves the window at time 0: the objects where the laws put them then and
+// the readouts to match, not where the last attempt landed.
+TEST_F(Reptes, EndingAChallengeLeavesTheWindowAtTimeZero)
+{
+    mostra();
+    const Controls &c = w->c;
+    w->aplicaLeccio(prediccio({}));
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("41"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    ASSERT_NEAR(w->model.actual[1].vy, -20, 1e-6);
+    w->menus.mnuRTreu->trigger();
+    EXPECT_EQ(w->model.sim.t, 0);
+    EXPECT_EQ(w->model.actual[1].x, 0);
+    EXPECT_EQ(w->model.actual[1].y, 0);
+    EXPECT_EQ(w->model.actual[1].vy, 20);
+    EXPECT_EQ(c.txtValors[1]->text(), QStringLiteral("vy= 20,0 m/s"));
+    EXPECT_EQ(c.txtTemps->text(), QStringLiteral("0,0 s"));
+    // Drawn at the origin, with nothing left at the landing point.
+    const QImage img = w->superficie->imatge();
+    const QPoint origen = w->superficie->aPixel(0, 0).toPoint();
+    const QPoint aterra = w->superficie->aPixel(xVol, 2).toPoint();
+    auto tinta = [&](QPoint p) {
+        int n = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                n += img.pixel(p + QPoint(dx, dy)) == qRgb(0, 0, 0);
+        return n;
+    };
+    EXPECT_GT(tinta(origen + QPoint(0, -4)), 0);
+    EXPECT_EQ(tinta(aterra), 0);
+}
+
+// During a challenge the set-up is locked: the number of objects and reversed time too, and the
+// boxes again after every attempt; a step back off the plot ends the attempt, as a step forward
+// does, and the steps go on working.
+TEST_F(Reptes, TheSetUpStaysLockedAndAStepBackOffThePlotEndsTheAttempt)
+{
+    mostra();
+    const Controls &c = w->c;
+    Leccio l;
+    // Moving left from x = 3 m: two steps back from t = 0,1 s take it off the plot's left edge.
+    l.objectes[0] = { MRU, { "3", "10", "-25", "0", "", "" } };
+    l.objectes[0].parametres[2] = "25";
+    l.objectes[0].parametres[0] = "1";
+    Repte r;
+    r.moment = Repte::Moment::Temps;
+    r.valorMoment = 3;
+    r.magnitud = Repte::Magnitud::X;
+    l.repte = r;
+    w->aplicaLeccio(l);
+    for (QAction *a : { c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOTInvertit })
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("76"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    tic();
+    QTest::mouseClick(c.cmdPausa, Qt::LeftButton);
+    w->activateWindow();
+    w->superficie->setFocus();
+    for (int n = 0; n < 20 && w->intentEnCurs(); ++n)
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Left));
+    EXPECT_FALSE(w->intentEnCurs());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("abans del moment"))) << resultat().toStdString();
+    for (int k = 0; k < 6; ++k)
+        EXPECT_TRUE(c.txtDades[k]->isReadOnly()) << k;
+    for (QAction *a : { c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOTInvertit })
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    // "Torna-ho a provar" plays again.
+    QTest::mouseClick(w->finestraRepte()->cmdTornaAProvar, Qt::LeftButton);
+    escriu(w->finestraRepte()->txtResposta, QStringLiteral("76"));
+    QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
+    EXPECT_TRUE(w->intentEnCurs());
+}
+
+// An aimed attempt whose path neither comes down nor reaches the target ends by itself.
+TEST_F(Reptes, AnAttemptThatCannotReachItsTargetEnds)
+{
+    mostra();
+    Leccio l = diana(40, 41);
+    l.objectes[0] = { MCU, { "0", "50", "10", "1", "0", "" } };
+    l.repte->caixesLliures = {};
+    l.repte->caixesLliures[0][2] = true;
+    w->aplicaLeccio(l);
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(w->intentEnCurs());
+    EXPECT_TRUE(fins(int(duradaIntentSenseFi / 0.1) + 5));
+    EXPECT_NEAR(w->model.sim.t, duradaIntentSenseFi, 1e-9);
+    EXPECT_TRUE(resultat().contains(QStringLiteral("no arriba a la diana"))) << resultat().toStdString();
 }
 
 } // namespace

@@ -253,6 +253,32 @@ void DialegRepte::actualitza()
         usa(e, !terra);
 }
 
+namespace {
+
+// The reader's reason, whole, with the file's keys named as the dialog's own fields.
+QString enParaulesDelDialeg(QString per)
+{
+    const QString prefix = QStringLiteral("La lliçó no es pot obrir: ");
+    if (per.startsWith(prefix))
+        per.remove(0, prefix.size());
+    const std::pair<const char16_t *, const char16_t *> noms[] = {
+        { u"la clau «repte.pregunta»", u"la «Pregunta»" },
+        { u"la clau «repte.tolerancia»", u"la «Tolerància»" },
+        { u"la clau «repte.moment.valor»", u"el valor del «Moment»" },
+        { u"la clau «repte.diana.x1»", u"la x1 del «Tram»" },
+        { u"la clau «repte.diana.x2»", u"la x2 del «Tram»" },
+        { u"la clau «repte.diana.x»", u"la x del «Disc»" },
+        { u"la clau «repte.diana.y»", u"la y del «Disc»" },
+        { u"la clau «repte.diana.radi»", u"el radi del «Disc»" },
+        { u"la clau «repte.caixesLliures»", u"«Caixes que l'alumne pot canviar»" },
+    };
+    for (const auto &[clau, camp] : noms)
+        per.replace(QString::fromUtf16(clau), QString::fromUtf16(camp));
+    return per;
+}
+
+} // namespace
+
 std::variant<Repte, QString> DialegRepte::repte() const
 {
     Repte r;
@@ -302,7 +328,7 @@ std::variant<Repte, QString> DialegRepte::repte() const
     // stretch backwards, a target with no free box...), with its reason.
     const auto llegida = llegeixLeccio(escriuLeccio(l));
     if (const QString *per = std::get_if<QString>(&llegida))
-        return per->mid(per->indexOf(u':') + 2);
+        return enParaulesDelDialeg(*per);
     if (const std::optional<QString> per = problemaRepte(l))
         return *per;
     return r;

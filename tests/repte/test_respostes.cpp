@@ -481,4 +481,38 @@ TEST(Respostes, EveryLaunchEnds)
     EXPECT_TRUE(std::get<Llancament>(r).encert);
 }
 
+// Lessons a hostile file may carry, each answered at once: numbers written with as many
+// characters as a box holds (read once, not at every step of the law), and paths that never
+// reach their target. Run also under a deadline of its own (the ctest "repte_hostil").
+TEST(Hostils, LongTextsAndEndlessPathsAreAnsweredAtOnce)
+{
+    const QString zeros(32765, u'0');
+    const QString u = QStringLiteral("1,") + zeros; // 1, written at full length
+    Leccio cercle;
+    cercle.objectes[0] = { MCU, { "0", "0", "10", u, "0", "" } };
+    Repte r;
+    r.moment = Repte::Moment::ArribaX;
+    r.valorMoment = 10; // where it starts: a turn later, 2π s
+    r.magnitud = Repte::Magnitud::T;
+    cercle.repte = r;
+    Leccio tir;
+    tir.objectes[0] = { MUA,
+        { u, u, QStringLiteral("2,") + zeros, u, u, QStringLiteral("-9,8") + zeros.left(32763) } };
+    Repte d;
+    d.tipus = Repte::Tipus::Diana;
+    d.x1 = 10;
+    d.x2 = 12;
+    d.caixesLliures[0][3] = true;
+    tir.repte = d;
+    for (int n = 0; n < 20; ++n) {
+        const auto resposta = respostaExacta(cercle);
+        ASSERT_TRUE(std::holds_alternative<RespostaRepte>(resposta));
+        EXPECT_NEAR(std::get<RespostaRepte>(resposta).t, 2 * std::acos(-1.0), 1e-9);
+        EXPECT_FALSE(problemaRepte(tir));
+        const auto ll = llanca(tir);
+        ASSERT_TRUE(std::holds_alternative<Llancament>(ll));
+        EXPECT_TRUE(std::get<Llancament>(ll).aTerra);
+    }
+}
+
 } // namespace

@@ -461,6 +461,23 @@ TEST_F(Reptes, TheDialogMakesATargetFromItsFields)
     r = d.repte();
     ASSERT_TRUE(std::holds_alternative<QString>(r));
     EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("radi")));
+    d.txtDisc[2]->setText(QStringLiteral("2"));
+    // Only object 2's box free for a launch of object 1: nothing the student does changes it.
+    d.chkLliures[0][2]->setChecked(false);
+    d.chkLliures[0][3]->setChecked(false);
+    d.chkLliures[1][5]->setChecked(true);
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("no pot canviar cap dada de l'objecte 1")))
+        << std::get<QString>(r).toStdString();
+    // A question with a control character is refused naming the dialog's field, not the file's key.
+    d.chkLliures[0][3]->setChecked(true);
+    d.txtPregunta->setPlainText(QStringLiteral("Encerta\u0001 el disc"));
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("«Pregunta»")))
+        << std::get<QString>(r).toStdString();
+    EXPECT_FALSE(std::get<QString>(r).contains(QStringLiteral("repte.")));
 }
 
 TEST_F(Reptes, AChallengeThatCannotBePlayedIsRefusedOnOpeningAndChangesNothing)

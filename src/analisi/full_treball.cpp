@@ -62,9 +62,10 @@ int escriuLinies(QPainter &g, const QRect &r, int y, const QStringList &linies)
 void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p)
 {
     const Simulacio &s = ctx.model.sim;
-    // A little room beyond the plot's ends, for the numbers printed across them.
-    const double vora = 8;
-    const QRectF mon(QPointF(s.xEix - vora, s.yMax), QPointF(s.xMax + vora, s.yMin));
+    // A little room beyond the plot's ends, for the numbers printed across them, and above its
+    // top, where the highest number of the y axis stands.
+    const double vora = 8, voraDalt = 6;
+    const QRectF mon(QPointF(s.xEix - vora, s.yMax + voraDalt), QPointF(s.xMax + vora, s.yMin));
     const QRectF normal = mon.normalized();
     if (!(normal.width() > 0) || !(normal.height() > 0))
         return;

@@ -86,11 +86,33 @@ std::vector<double> divisions(double v0, double v1, double pas)
     return r;
 }
 
-QString etiqueta(double v)
+// A division's number: six significant digits, or as many more (up to 15) as it takes for the
+// next division, `pas` away, to read differently ("1,00000000001e+300", not "1e+300" twice).
+QString etiqueta(double v, double pas)
 {
     if (std::abs(v) < 1e-12)
         v = 0;
-    return QString::number(v, 'g', 6).replace(u'.', u',');
+    int xifres = 6;
+    if (v != 0 && pas > 0 && std::isfinite(pas))
+        xifres = std::clamp(int(std::ceil(std::log10(std::abs(v) / pas))) + 2, 6, 15);
+    return QString::number(v, 'g', xifres).replace(u'.', u',');
+}
+
+// A number right-aligned in `r`, in a smaller letter when it would run past the rectangle's
+// left edge (the window's, for the value axis).
+void textQueHiCap(QPainter &g, const QRect &r, int alineacio, const QString &s)
+{
+    const int ample = g.fontMetrics().horizontalAdvance(s);
+    if (ample <= r.width() || r.width() <= 0) {
+        text(g, r, alineacio, s);
+        return;
+    }
+    g.save();
+    QFont f = g.font();
+    f.setPointSizeF(std::max(1.0, f.pointSizeF() * r.width() / ample));
+    g.setFont(f);
+    text(g, r, alineacio, s);
+    g.restore();
 }
 
 } // namespace
@@ -257,7 +279,8 @@ void pintaFonsGrafica(
         g.setPen(QColor(220, 220, 220));
         g.drawLine(x, area.top(), x, area.bottom());
         g.setPen(Qt::black);
-        text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter, etiqueta(t));
+        text(g, QRect(x - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter,
+            etiqueta(t, pasT));
     }
     for (const double v : divisions(e.v0, e.v1, pasV)) {
         const double py = puntGrafica(area, e, e.t0, v).y();
@@ -267,8 +290,8 @@ void pintaFonsGrafica(
         g.setPen(QColor(220, 220, 220));
         g.drawLine(area.left(), y, area.right(), y);
         g.setPen(Qt::black);
-        text(g, QRect(r.left(), y - fm.height() / 2, m.esquerra - 4, fm.height()),
-            Qt::AlignRight | Qt::AlignVCenter, etiqueta(v));
+        textQueHiCap(g, QRect(r.left() + 2, y - fm.height() / 2, m.esquerra - 6, fm.height()),
+            Qt::AlignRight | Qt::AlignVCenter, etiqueta(v, pasV));
     }
     g.setPen(Qt::black);
     g.drawRect(area);

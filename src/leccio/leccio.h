@@ -41,8 +41,9 @@ struct Leccio
 };
 
 // The format's version, written "major.minor" in ASCII digits with no leading zero: a reader of
-// version 1.x reads every 1.y file, however long y is, ignoring keys it does not know; a file of
-// another major version is refused.
+// version 1.x reads every 1.y file, however long y is, ignoring keys it does not know. This
+// program reads majors 1 and 2 (a file with a challenge is 2.x, see below); a file of any other
+// major version is refused.
 inline constexpr int versioMajorLeccio = 1;
 inline constexpr int versioMenorLeccio = 0;
 // The minor version of a file with notes: a reader of 1.0 reads it, leaving the notes aside.

@@ -8,8 +8,9 @@
 #include <optional>
 #include <variant>
 
-// How far ahead a challenge's moment is looked for, s, and the step of the search; between two
-// steps the time is refined on the law to within `precisioRepte`.
+// How far ahead a challenge's moment is looked for, s. Moments are solved on the law's constants;
+// only the entry into a disc, which has no closed form, is looked for in steps of
+// `pasCercaRepte` (and at each nearest approach between them), then refined to `precisioRepte`.
 inline constexpr double horitzoRepte = 600;
 inline constexpr double pasCercaRepte = 0.01;
 inline constexpr double precisioRepte = 1e-9;
@@ -22,9 +23,9 @@ inline constexpr double duradaIntentSenseFi = 10;
 // why the path cannot be known in advance (free motion, a text that is no number).
 std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i);
 
-// The moment of a prediction and the value asked, exact: the time is the last one before the
-// moment is reached, to within `precisioRepte`, so that the object is still on the side it
-// comes from.
+// The moment of a prediction and the value asked, exact: the time is solved on the law, and
+// given as the last double at which the object is still on the side it comes from (or on the
+// value itself), so that a run stopped there has not passed it.
 struct RespostaRepte
 {
     double t = 0;

@@ -13,6 +13,7 @@
 #include "ui/frm_splash.h"
 
 class CapaDiana;
+class DialegRepte;
 class FinestraAuxiliar;
 class FinestraGrafiques;
 class FinestraRepte;
@@ -381,5 +382,9 @@ private:
     Llancament m_llancament;
     int m_intents = 0;
     FinestraRepte *m_finestraRepte = nullptr;
+    // The teacher's dialog left with a cancel (or after a refusal), kept with what was typed in
+    // it for as long as the set-up it was opened on stays the same.
+    DialegRepte *m_dialegRepte = nullptr;
+    Leccio m_leccioDialeg;
     CapaDiana *m_capaDiana = nullptr;
 };

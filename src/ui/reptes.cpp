@@ -63,11 +63,26 @@ void FrmPrincipal::mnuRCrea_Click()
 {
     pausaSiEnMarxa();
     Leccio l = leccioActual();
-    DialegRepte d(l, this);
+    // A dialog left unfinished comes back as the teacher left it, if the set-up is the same.
+    Leccio sense = l;
+    sense.repte.reset();
+    if (m_dialegRepte && !(m_leccioDialeg == sense)) {
+        delete m_dialegRepte;
+        m_dialegRepte = nullptr;
+    }
+    if (!m_dialegRepte) {
+        m_dialegRepte = new DialegRepte(l, this);
+        m_leccioDialeg = sense;
+    }
+    DialegRepte &d = *m_dialegRepte;
     const int resultat = d.exec();
     if ((resultat != DialegRepte::Prova && resultat != DialegRepte::Desa) || !d.fet())
         return;
-    posaRepte(*d.fet());
+    const Repte fet = *d.fet();
+    // Done: the next time it opens on the challenge as it is then.
+    m_dialegRepte->deleteLater();
+    m_dialegRepte = nullptr;
+    posaRepte(fet);
     if (resultat == DialegRepte::Desa)
         menus.mnuFDesaCom->trigger();
 }

@@ -665,6 +665,39 @@ TEST_F(Analisi, TheWorksheetIsTextTheTeacherCanPrint)
     EXPECT_TRUE(llarg.contains(QStringLiteral("MRU")));
 }
 
+// A step back draws the trace of the ticks the run has made since its start, not the start
+// itself: a run's first mark is that of its first tick, as a plain run draws it.
+TEST_F(Analisi, AStepBackLeavesNoMarkAtTheStart)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    Controls &c = w->c;
+    c.lstTipusMov[0]->setCurrentRow(MRU);
+    // 5 m a tick to the right along y = 13, off every grid line.
+    for (int k = 0; k < 4; ++k)
+        c.txtDades[k]->setText(QStringList { "-23", "13", "50", "0" }[k]);
+    if (!c.mnuVTraca->isChecked())
+        w->mnuVTraca_Click();
+    c.cmdComenca->click();
+    for (int k = 0; k < 3; ++k)
+        tick();
+    c.cmdPausa->click();
+    w->activateWindow();
+    w->superficie->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Left));
+    ASSERT_NEAR(w->model.sim.t, 0.2, 1e-9);
+    const QImage img = w->superficie->imatge();
+    auto tinta = [&](double x) {
+        const QPoint p = w->superficie->aPixel(x, 13).toPoint();
+        int n = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                n += (img.pixel(p + QPoint(dx, dy)) & 0xffffff) != 0xffffff;
+        return n;
+    };
+    EXPECT_EQ(tinta(-23), 0) << "the start, t = 0";
+    EXPECT_GT(tinta(-18), 0) << "the first tick's mark";
+}
+
 // In slow motion the worksheet's times have the decimals of the 0,01 s step, as the table's do.
 TEST_F(Analisi, TheWorksheetsTimesInSlowMotionShowTheirStep)
 {

@@ -644,4 +644,48 @@ TEST_F(Reptes, AnAttemptThatCannotReachItsTargetEnds)
     EXPECT_TRUE(resultat().contains(QStringLiteral("no arriba a la diana"))) << resultat().toStdString();
 }
 
+// "Crea un repte..." left with a cancel after a refusal comes back with what the teacher typed;
+// a changed set-up, or a challenge made, starts afresh.
+TEST_F(Reptes, TheDialogKeepsWhatTheTeacherTypedUntilTheSetUpChanges)
+{
+    mostra();
+    w->aplicaLeccio(tir());
+    QString vist;
+    int refusades = 0;
+    auto obre = [&](std::function<void(DialegRepte *)> fes) {
+        std::function<void()> espera = [&, fes] {
+            auto *d = dynamic_cast<DialegRepte *>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(10, espera);
+                return;
+            }
+            fes(d);
+        };
+        QTimer::singleShot(0, espera);
+        w->menus.mnuRCrea->trigger();
+    };
+    obre([&](DialegRepte *d) {
+        d->txtPregunta->setPlainText(QStringLiteral("Fins on arriba?"));
+        d->txtValorMoment->setText(QStringLiteral("60"));
+        const qsizetype abans = missatges.size();
+        QTest::mouseClick(d->cmdProva, Qt::LeftButton);
+        refusades += int(missatges.size() - abans);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(refusades, 1);
+    EXPECT_FALSE(w->repte());
+    obre([&](DialegRepte *d) {
+        vist = d->txtPregunta->toPlainText() + u'|' + d->txtValorMoment->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(vist, QStringLiteral("Fins on arriba?|60"));
+    // Another set-up: the dialog is made for it.
+    w->c.txtDades[2]->setText(QStringLiteral("12"));
+    obre([&](DialegRepte *d) {
+        vist = d->txtPregunta->toPlainText();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(vist.isEmpty()) << vist.toStdString();
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 // Copyright 2026 Velotrax developers
 // The computation of one object from a movement type, six typed texts, a time and a previous
 // state: every result is finite, or the computation takes the failure path.
-#include "run/lector.h"
+#include "fisica/lector.h"
 #include "sim/fletxes.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 // and read back as the same lesson; a challenge it accepts is checked on its laws without a
 // crash or a hang.
 #include "leccio/leccio.h"
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // The number rules on arbitrary bytes: the conversion gives nothing or a finite value, the
 // leading-number parse always a finite value, the formatting of any double a text.
 #include "toolkit/llenc.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "analisi/taula.h"
 #include "plot/dibuix.h"
 #include "toolkit/llenc_pintor.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "analisi/taula.h"
 
 #include "analisi/magnituds.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 
 #include "plot/eixos.h"
 #include "plot/lectures.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Copyright 2026 Velotrax developers
 #include "plot/eixos.h"
 
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 // Copyright 2026 Velotrax developers
 #include "repte/dialeg_repte.h"
 
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 #include "sim/parametres.h"
 #include "toolkit/accessibilitat.h"
 #include "toolkit/missatge.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "toolkit/accessibilitat.h"
 #include "toolkit/fonts.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 #include "toolkit/superficie.h"
 
 #include <QHBoxLayout>

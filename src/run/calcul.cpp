@@ -4,7 +4,7 @@
 
 #include "plot/lectures.h"
 #include "run/estats.h"
-#include "run/lector.h"
+#include "fisica/lector.h"
 #include "sim/fletxes.h"
 #include "sim/lleis.h"
 #include "toolkit/missatge.h"
@@ -161,19 +161,6 @@ LleiFixa lleiDeCaixes(const Context &ctx, int i)
     return lleiDeLector(*tipus, std::make_shared<EntornSilencios>(ctx, i));
 }
 
-LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn)
-{
-    return [tipus, entorn = std::move(entorn)](double t) {
-        EstatObjecte e;
-        try {
-            aplicaLlei(tipus, t, e, e, 0, 0, *entorn);
-        } catch (const ErrorCalcul &) {
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            e.x = e.y = e.vx = e.vy = nan;
-        }
-        return e;
-    };
-}
 
 bool Calcula(Context &ctx, int i)
 {

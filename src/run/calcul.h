@@ -21,9 +21,6 @@ LleiFixa lleiDeCaixes(const Context &ctx, int i);
 // The constants of object i's law as its boxes hold them, read silently; none for a free object,
 // no type, or a box that cannot be read.
 std::optional<std::array<double, 6>> constantsDeCaixes(const Context &ctx, int i);
-// The law of a type with its constants read through `entorn` (read once, then kept), silently:
-// where a constant cannot be read, the states are not finite.
-LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn);
 
 // x, y, vx, vy, ax, ay of object i at time t by the same laws and boxes, with nothing shown,
 // drawn or changed; none when no type is chosen or the computation fails.

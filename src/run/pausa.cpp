@@ -4,7 +4,7 @@
 
 #include "run/estats.h"
 #include "toolkit/missatge.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 #include "toolkit/temporitzador.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "analisi/full_treball.h"
 #include "leccio/leccio.h"
 #include "plot/controls.h"
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
 #include "toolkit/temporitzador.h"

@@ -5,7 +5,7 @@
 #include "sim/lleis.h"
 #include "sim/parametres.h"
 #include "toolkit/accessibilitat.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 #include "ui/disseny.h"
 
 namespace {

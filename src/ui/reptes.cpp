@@ -18,7 +18,7 @@
 #include "run/estats.h"
 #include "run/tick.h"
 #include "toolkit/missatge.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 #include "toolkit/temporitzador.h"
 
 #include <QCheckBox>

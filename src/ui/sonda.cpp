@@ -8,7 +8,7 @@
 #include "run/estats.h"
 #include "sim/lleis.h"
 #include "toolkit/accessibilitat.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QLabel>
 #include <cmath>

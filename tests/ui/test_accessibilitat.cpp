@@ -12,7 +12,7 @@
 #include "run/calcul.h"
 #include "run/estats.h"
 #include "toolkit/accessibilitat.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QAccessible>
 #include <QApplication>

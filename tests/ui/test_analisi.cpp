@@ -13,7 +13,7 @@
 #include "run/estats.h"
 #include "run/pausa.h"
 #include "toolkit/dialegs.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QApplication>
 #include <QDir>

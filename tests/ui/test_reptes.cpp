@@ -9,9 +9,9 @@
 #include "finestra_prova.h"
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 #include "run/estats.h"
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "sim/lleis.h"
+#include "sim/notables.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The reader of one object's six parameter texts, for the laws: each slot is converted the
@@ -27,3 +29,7 @@ protected:
 private:
     std::optional<double> m_valors[6];
 };
+
+// The law of a type with its constants read through `entorn` (read once, then kept), silently:
+// where a constant cannot be read, the states are not finite.
+LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn);

@@ -3,9 +3,9 @@
 // The exact answers of challenges, against the projectile's formulas worked by hand, the three
 // bands of the verdict at their edges, and targets that the exact crossing decides where the
 // ticks would decide otherwise.
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <QLocale>
 #include <array>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-#include "repte/respostes.h"
+#include "fisica/respostes.h"
 
-#include "run/calcul.h"
-#include "run/lector.h"
+#include "fisica/lector.h"
+#include "fisica/numeros.h"
 #include "sim/moments.h"
 #include "sim/parametres.h"
-#include "toolkit/numeros.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-#include "run/lector.h"
+#include "fisica/lector.h"
 
-#include "toolkit/numeros.h"
+#include "fisica/numeros.h"
 
 #include <cmath>
+#include <limits>
 
 double LectorParametres::slot(int k)
 {
@@ -24,4 +25,18 @@ void LectorParametres::comprovaMCU()
         posaText(3, QStringLiteral("1"));
         m_valors[3].reset();
     }
+}
+
+LleiFixa lleiDeLector(TipusMoviment tipus, std::shared_ptr<EntornLlei> entorn)
+{
+    return [tipus, entorn = std::move(entorn)](double t) {
+        EstatObjecte e;
+        try {
+            aplicaLlei(tipus, t, e, e, 0, 0, *entorn);
+        } catch (const ErrorCalcul &) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            e.x = e.y = e.vx = e.vy = nan;
+        }
+        return e;
+    };
 }

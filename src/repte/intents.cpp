@@ -214,24 +214,26 @@ QString textObjectiu(const Leccio &l)
     QString moment;
     switch (r.moment) {
     case Repte::Moment::TornaAltura:
-        moment = r.valorMoment
-            ? QStringLiteral("quan l'objecte %1 torna a baixar a l'altura de %2 m")
-            : QStringLiteral("quan l'objecte %1 torna a baixar a l'altura d'on surt");
+        moment = r.valorMoment ? QStringLiteral("quan %1torna a baixar a l'altura de %2 m")
+                               : QStringLiteral("quan %1torna a baixar a l'altura d'on surt");
         break;
     case Repte::Moment::AlturaMaxima:
-        moment = QStringLiteral("quan l'objecte %1 és al punt més alt");
+        moment = QStringLiteral("quan %1és al punt més alt");
         break;
     case Repte::Moment::ArribaX:
-        moment = QStringLiteral("quan l'objecte %1 arriba a x = %2 m");
+        moment = QStringLiteral("quan %1arriba a x = %2 m");
         break;
     case Repte::Moment::ArribaY:
-        moment = QStringLiteral("quan l'objecte %1 arriba a y = %2 m");
+        moment = QStringLiteral("quan %1arriba a y = %2 m");
         break;
     case Repte::Moment::Temps:
         moment = QStringLiteral("en el temps t = %2 s");
         break;
     }
-    moment.replace(QStringLiteral("%1"), QString::number(r.objecte));
+    // The object is named in the moment only when the quantity has named none.
+    moment.replace(QStringLiteral("%1"),
+        r.magnitud == Repte::Magnitud::Distancia ? QStringLiteral("l'objecte %1 ").arg(r.objecte)
+                                                 : QString());
     moment.replace(QStringLiteral("%2"), valor);
     const QString que = r.magnitud == Repte::Magnitud::Distancia
         ? QString::fromUtf16(magnituds[static_cast<int>(r.magnitud)])

@@ -50,17 +50,40 @@ QFont lletra(double punts, bool negreta = false)
     return f;
 }
 
-// Lines of text from the top of a rectangle, a word longer than the width broken where it must;
-// returns where the next line goes.
+// The lines a text takes at a width, a line for each of its line breaks: broken between words,
+// and a word longer than the width where it must, so that nothing passes the edge.
+QStringList parteix(const QString &text, const QFont &font, const QPaintDevice &d, int ample)
+{
+    QStringList linies;
+    QTextOption opcio;
+    opcio.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraf : text.split(u'\n')) {
+        if (paragraf.isEmpty()) {
+            linies << QString();
+            continue;
+        }
+        QTextLayout disposicio(paragraf, font, &d);
+        disposicio.setTextOption(opcio);
+        disposicio.beginLayout();
+        for (QTextLine l = disposicio.createLine(); l.isValid(); l = disposicio.createLine()) {
+            l.setLineWidth(ample);
+            linies << paragraf.mid(l.textStart(), l.textLength());
+        }
+        disposicio.endLayout();
+    }
+    return linies;
+}
+
+// Lines of text from the top of a rectangle, each broken to its width; returns where the next
+// line goes.
 int escriuLinies(QPainter &g, const QRect &r, int y, const QStringList &linies)
 {
     const QFontMetrics fm = g.fontMetrics();
-    for (const QString &l : linies) {
-        const QRect lloc(r.left(), y, r.width(), r.bottom() - y);
-        const QRect ocupat = fm.boundingRect(lloc, Qt::TextWrapAnywhere, l);
-        g.drawText(lloc, Qt::TextWrapAnywhere, l);
-        y += std::max(ocupat.height(), fm.lineSpacing());
-    }
+    for (const QString &l : linies)
+        for (const QString &tros : parteix(l, g.font(), *g.device(), r.width())) {
+            g.drawText(r.left(), y + fm.ascent(), tros);
+            y += fm.lineSpacing();
+        }
     return y;
 }
 
@@ -129,32 +152,20 @@ Peca espai(int alt)
     return Peca(alt);
 }
 
-// A text as lines of the width of the area, paragraphs at its line breaks: a word longer than a
-// line is broken where it must, so that nothing passes the edge.
+// A text as lines of the width of the area, one piece each.
 void afegeixText(std::vector<Peca> &peces, const QString &text, const QFont &lletraText,
     const QPaintDevice &d, int ample)
 {
     const QFontMetrics fm(lletraText, &d);
-    QTextOption opcio;
-    opcio.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString &paragraf : text.split(u'\n')) {
-        if (paragraf.isEmpty()) {
+    for (const QString &tros : parteix(text, lletraText, d, ample)) {
+        if (tros.isEmpty()) {
             peces.push_back(espai(fm.lineSpacing()));
             continue;
         }
-        QTextLayout disposicio(paragraf, lletraText, &d);
-        disposicio.setTextOption(opcio);
-        disposicio.beginLayout();
-        for (QTextLine l = disposicio.createLine(); l.isValid(); l = disposicio.createLine()) {
-            l.setLineWidth(ample);
-            const QString tros = paragraf.mid(l.textStart(), l.textLength());
-            peces.push_back(
-                { fm.lineSpacing(), [tros, lletraText](QPainter &g, const QRect &a, int y) {
-                     g.setFont(lletraText);
-                     g.drawText(a.left(), y + g.fontMetrics().ascent(), tros);
-                 } });
-        }
-        disposicio.endLayout();
+        peces.push_back({ fm.lineSpacing(), [tros, lletraText](QPainter &g, const QRect &a, int y) {
+                             g.setFont(lletraText);
+                             g.drawText(a.left(), y + g.fontMetrics().ascent(), tros);
+                         } });
     }
 }
 
@@ -348,8 +359,8 @@ std::vector<Peca> pecesNotes(const FullTreball &f, const Pagina &p)
     return peces;
 }
 
-// A table whose columns share the width by what they hold, each cell's text broken where it
-// must; the header again at the top of each page it runs onto.
+// A table whose columns share the width by what they hold, each cell's text broken to its
+// column; the header again at the top of each page it runs onto.
 void afegeixTaula(std::vector<Peca> &peces, std::vector<std::unique_ptr<Peca>> &capcaleres,
     const QStringList &titols, const QList<QStringList> &files, const Pagina &p)
 {
@@ -358,64 +369,59 @@ void afegeixTaula(std::vector<Peca> &peces, std::vector<std::unique_ptr<Peca>> &
     const QFont normal = lletra(9), negreta = lletra(9, true);
     const QFontMetrics fn(normal, &d), fb(negreta, &d);
     const int marge = int(p.mm(1.5));
-    const int columnes = int(titols.size());
-    std::vector<double> natural(static_cast<std::size_t>(columnes), 1.0);
-    for (int c = 0; c < columnes; ++c) {
-        natural[std::size_t(c)] = std::max(
-            natural[std::size_t(c)], double(fb.horizontalAdvance(titols[c]) / 2 + 2 * marge));
+    const std::size_t columnes = std::size_t(titols.size());
+    // A title may take two lines; a cell's number or word would rather keep to one.
+    std::vector<double> natural(columnes, 1.0);
+    for (std::size_t c = 0; c < columnes; ++c) {
+        natural[c] = std::max(
+            natural[c], double(fb.horizontalAdvance(titols[qsizetype(c)]) / 2 + 2 * marge));
         for (const QStringList &fila : files)
-            natural[std::size_t(c)] = std::max(
-                natural[std::size_t(c)], double(fn.horizontalAdvance(fila.value(c)) + 2 * marge));
+            natural[c] = std::max(
+                natural[c], double(fn.horizontalAdvance(fila.value(qsizetype(c))) + 2 * marge));
     }
     double total = 0;
     for (double v : natural)
         total += v;
-    std::vector<int> ample(static_cast<std::size_t>(columnes), 0);
-    for (int c = 0; c < columnes; ++c)
-        ample[std::size_t(c)] = int(natural[std::size_t(c)] * area.width() / total);
-    const auto alcada = [&](const QStringList &cel, const QFontMetrics &fm) {
-        int alt = fm.lineSpacing();
-        for (int c = 0; c < columnes; ++c)
-            alt = std::max(alt,
-                fm.boundingRect(QRect(0, 0, ample[std::size_t(c)] - 2 * marge, 100000),
-                      Qt::TextWrapAnywhere, cel.value(c))
-                    .height());
-        return alt + 2 * marge;
+    auto ample = std::make_shared<std::vector<int>>(columnes, 0);
+    for (std::size_t c = 0; c < columnes; ++c)
+        (*ample)[c] = int(natural[c] * area.width() / total);
+    const auto fila = [&p, &d, ample, marge](const QStringList &cel, const QFont &font, bool fons) {
+        // Each cell's lines, and the row as tall as its tallest cell.
+        std::vector<QStringList> linies;
+        std::size_t mesLlarga = 1;
+        for (std::size_t c = 0; c < ample->size(); ++c) {
+            linies.push_back(parteix(cel.value(qsizetype(c)), font, d, (*ample)[c] - 2 * marge));
+            mesLlarga = std::max(mesLlarga, std::size_t(linies.back().size()));
+        }
+        const int alt = int(mesLlarga) * QFontMetrics(font, &d).lineSpacing() + 2 * marge;
+        return Peca(
+            alt, [&p, ample, marge, linies, font, fons, alt](QPainter &g, const QRect &a, int y) {
+                g.setFont(font);
+                const QFontMetrics fm = g.fontMetrics();
+                int x = a.left();
+                for (std::size_t c = 0; c < ample->size(); ++c) {
+                    const QRect r(x, y, (*ample)[c], alt);
+                    if (fons)
+                        g.fillRect(r, QColor(235, 235, 235));
+                    g.setPen(QPen(Qt::gray, p.mm(0.2)));
+                    g.drawRect(r);
+                    g.setPen(Qt::black);
+                    int ly = y + marge;
+                    for (const QString &l : linies[c]) {
+                        g.drawText(x + marge, ly + fm.ascent(), l);
+                        ly += fm.lineSpacing();
+                    }
+                    x += (*ample)[c];
+                }
+            });
     };
-    const auto fila = [&p, ample, marge, columnes](
-                          const QStringList &cel, const QFont &font, bool fons) {
-        return [&p, ample, marge, columnes, cel, font, fons](QPainter &g, const QRect &a, int y) {
-            g.setFont(font);
-            int alt = 0;
-            for (int c = 0; c < columnes; ++c)
-                alt = std::max(alt,
-                    g.fontMetrics()
-                        .boundingRect(QRect(0, 0, ample[std::size_t(c)] - 2 * marge, 100000),
-                            Qt::TextWrapAnywhere, cel.value(c))
-                        .height());
-            alt = std::max(alt, g.fontMetrics().lineSpacing()) + 2 * marge;
-            int x = a.left();
-            for (int c = 0; c < columnes; ++c) {
-                const QRect r(x, y, ample[std::size_t(c)], alt);
-                if (fons)
-                    g.fillRect(r, QColor(235, 235, 235));
-                g.setPen(QPen(Qt::gray, p.mm(0.2)));
-                g.drawRect(r);
-                g.setPen(Qt::black);
-                g.drawText(
-                    r.adjusted(marge, marge, -marge, -marge), Qt::TextWrapAnywhere, cel.value(c));
-                x += ample[std::size_t(c)];
-            }
-        };
-    };
-    capcaleres.push_back(std::make_unique<Peca>(alcada(titols, fb), fila(titols, negreta, true)));
+    capcaleres.push_back(std::make_unique<Peca>(fila(titols, negreta, true)));
     const Peca *capcalera = capcaleres.back().get();
     peces.push_back(*capcalera);
     peces.back().ambSeguent = true;
     for (const QStringList &f : files) {
-        Peca r(alcada(f, fn), fila(f, normal, false));
-        r.capcalera = capcalera;
-        peces.push_back(r);
+        peces.push_back(fila(f, normal, false));
+        peces.back().capcalera = capcalera;
     }
 }
 

@@ -587,6 +587,26 @@ TEST_F(Alumnat, LongNotesFlowOverPagesAndALongWordWraps)
     EXPECT_GT(trossos, 3) << "the word is broken over lines";
 }
 
+// A table as CSV: numbers in the convention's form, an empty cell empty, a text quoted only
+// where it holds the separator, a quote or a line break.
+TEST(TaulaCsv, TextsThatWouldBreakARowAreQuoted)
+{
+    const QStringList capcalera { QStringLiteral("Nom"), QStringLiteral("x (m)"),
+        QStringLiteral("Nota; \"final\"") };
+    const std::vector<std::vector<CelaCsv>> files {
+        { QStringLiteral("a,b"), -0.1, QStringLiteral("Molt bé!") },
+        { QStringLiteral("a;b"), CelaCsv(), QStringLiteral("dues\nlínies") },
+    };
+    EXPECT_EQ(csvTaula(capcalera, files, ConvencioCsv::Catalana),
+        QByteArray("\xEF\xBB\xBFNom;x (m);\"Nota; \"\"final\"\"\"\r\n"
+                   "a,b;-0,1;Molt b\xC3\xA9!\r\n"
+                   "\"a;b\";;\"dues\nl\xC3\xADnies\"\r\n"));
+    EXPECT_EQ(csvTaula(capcalera, files, ConvencioCsv::Simple),
+        QByteArray("Nom,x (m),\"Nota; \"\"final\"\"\"\r\n"
+                   "\"a,b\",-0.1,Molt b\xC3\xA9!\r\n"
+                   "a;b,,\"dues\nl\xC3\xADnies\"\r\n"));
+}
+
 // The teacher's check box marks the challenge for students; the command line's --alumne is
 // read without starting anything else.
 TEST_F(Alumnat, TheDialogAndTheCommandLineSetStudentMode)

@@ -351,7 +351,7 @@ std::vector<Peca> pecesNotes(const FullTreball &f, const Pagina &p)
     afegeixText(peces, f.notesText, lletra(10), d, ample);
     peces.push_back(espai(int(p.mm(6))));
     // The ruled lines fill the rest of the last page, which has room for three at least.
-    peces.push_back({ int(p.mm(24)), [&p](QPainter &g, const QRect &a, int y) {
+    peces.push_back({ int(p.mm(24)), [p](QPainter &g, const QRect &a, int y) {
                          g.setPen(QPen(Qt::gray, p.mm(0.2)));
                          for (int l = y + int(p.mm(8)); l < a.bottom(); l += int(p.mm(8)))
                              g.drawLine(a.left(), l, a.right(), l);
@@ -395,7 +395,7 @@ void afegeixTaula(std::vector<Peca> &peces, std::vector<std::unique_ptr<Peca>> &
         }
         const int alt = int(mesLlarga) * QFontMetrics(font, &d).lineSpacing() + 2 * marge;
         return Peca(
-            alt, [&p, ample, marge, linies, font, fons, alt](QPainter &g, const QRect &a, int y) {
+            alt, [p, ample, marge, linies, font, fons, alt](QPainter &g, const QRect &a, int y) {
                 g.setFont(font);
                 const QFontMetrics fm = g.fontMetrics();
                 int x = a.left();
@@ -441,7 +441,7 @@ std::vector<Peca> pecesRepte(
     peces.push_back(espai(int(p.mm(5))));
     afegeixTitol(peces, r.caixa, lletra(10, true), d, ample);
     peces.push_back(
-        { int(p.mm(50)), [&p](QPainter &g, const QRect &a, int y) {
+        { int(p.mm(50)), [p](QPainter &g, const QRect &a, int y) {
              const QRect caixa(a.left(), y + int(p.mm(1)), a.width(), int(p.mm(48)));
              g.setPen(QPen(QColor(190, 190, 190), p.mm(0.2)));
              for (int l = caixa.top() + int(p.mm(8)); l < caixa.bottom(); l += int(p.mm(8)))

@@ -149,6 +149,7 @@ protected:
             menu->close();
             return false;
         }
+        QTest::mouseMove(menu, r.center());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, r.center());
         // A click on a disabled item leaves the menu open.
         if (QWidget *obert = QApplication::activePopupWidget())
@@ -318,8 +319,9 @@ TEST_F(Alumnat, StudentModeKeepsTheChallengeAndTheTeachersFile)
         if (QWidget *obert = QApplication::activePopupWidget())
             obert->close();
         capDialeg();
-        obreMenu(Qt::Key_K);
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        reptes = obreMenu(Qt::Key_K);
+        ASSERT_TRUE(reptes);
+        QTest::keyClick(reptes, Qt::Key_C);
         if (QWidget *obert = QApplication::activePopupWidget())
             obert->close();
         EXPECT_TRUE(clica(Qt::Key_K, w->menus.mnuRTreu));

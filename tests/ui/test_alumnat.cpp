@@ -348,6 +348,13 @@ TEST_F(Alumnat, StudentModeKeepsTheChallengeAndTheTeachersFile)
         tecla(Qt::Key_O);
         EXPECT_EQ(titolsDialegs, QStringList { QStringLiteral("Obre una lliçó") });
         EXPECT_TRUE(w->repte());
+        // A recent lesson asks the same.
+        const QList<QAction *> recents = w->menus.mnuFRecents->actions();
+        ASSERT_FALSE(recents.isEmpty());
+        respostes = { 1 };
+        recents.first()->trigger();
+        EXPECT_EQ(preguntes.size(), 4);
+        EXPECT_TRUE(w->repte());
 
         // A played attempt changes nothing of this.
         ASSERT_NO_FATAL_FAILURE(prediu(QStringLiteral("40")));
@@ -407,6 +414,11 @@ TEST_F(Alumnat, TakingAChallengeAwayAsksTheTeacherFirst)
     EXPECT_TRUE(w->menus.mnuRCrea->isEnabled());
     ASSERT_NO_FATAL_FAILURE(prediu(QStringLiteral("41")));
     ASSERT_GT(w->model.sim.t, 4);
+    // Outside student mode, opening another lesson does not ask about the challenge.
+    respostaDialeg.clear();
+    tecla(Qt::Key_O);
+    EXPECT_EQ(titolsDialegs, QStringList { QStringLiteral("Obre una lliçó") });
+    EXPECT_TRUE(preguntes.isEmpty());
 
     respostes = { 1 };
     QMenu *reptes = obreMenu(Qt::Key_K);

@@ -360,6 +360,18 @@ TEST_F(Alumnat, StudentModeKeepsTheChallengeAndTheTeachersFile)
         ASSERT_NO_FATAL_FAILURE(prediu(QStringLiteral("40")));
         EXPECT_FALSE(w->menus.mnuRTreu->isEnabled());
 
+        // Closing with a change ("Cambra Lenta", Alt+N, L) asks; its "Desa" asks where, and the
+        // teacher's file chosen there is refused: the window stays, the file whole.
+        QMenu *opcions = obreMenu(Qt::Key_N);
+        ASSERT_TRUE(opcions);
+        QTest::keyClick(opcions, Qt::Key_L);
+        ASSERT_TRUE(w->isWindowModified());
+        respostes = { 0 };
+        respostaDialeg = cami;
+        EXPECT_FALSE(w->close());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(contingut(cami), professor);
+
         // Ctrl+S asks where, like Ctrl+Shift+S; neither writes over the teacher's file, even
         // when it is chosen in the dialog.
         titolsDialegs.clear();

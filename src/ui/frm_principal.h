@@ -43,13 +43,17 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   opcions.cpp                  "Opcions" and "Pausa quan..."
 //   exemples.cpp                 "Exemples": the three built-in lessons
 //   informacio.cpp               "Informació"
-//   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson
-//   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table), the exports of "Fitxer", the
-//                                stepping keys wherever the focus is
+//   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson,
+//                                leaving a lesson for an example, the teacher's file in student
+//                                mode
+//   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table, the attempts' CSV), the exports
+//                                of "Fitxer" and the student's name, the stepping keys wherever the
+//                                focus is
 //   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
-//   reptes.cpp                   "Reptes": a lesson's challenge played, and made
+//   reptes.cpp                   "Reptes": a lesson's challenge played, and made; student mode's
+//                                locks and questions; the attempts recorded
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT

@@ -22,5 +22,10 @@ int main(int argc, char **argv)
     setMissatgeria([](const QString &text) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
     });
+    // Nor would a question: the last button (its Esc answer) is taken, and the test fails.
+    setPreguntes([](const QString &text, const QStringList &botons) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return int(botons.size()) - 1;
+    });
     return RUN_ALL_TESTS();
 }

@@ -28,7 +28,48 @@ QString nombre(double v, ConvencioCsv convencio)
     return s;
 }
 
+// A text cell: as it is, or quoted with its quotes doubled when it would break the row.
+QString textCsv(const QString &t, QChar sep)
+{
+    if (!t.contains(sep) && !t.contains(u'"') && !t.contains(u'\n') && !t.contains(u'\r'))
+        return t;
+    QString q = t;
+    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+QByteArray ambMarca(const QString &text, ConvencioCsv convencio)
+{
+    QByteArray dades = text.toUtf8();
+    if (convencio == ConvencioCsv::Catalana)
+        dades.prepend("\xEF\xBB\xBF");
+    return dades;
+}
+
 } // namespace
+
+QByteArray csvTaula(const QStringList &capcalera, const std::vector<std::vector<CelaCsv>> &files,
+    ConvencioCsv convencio)
+{
+    const QChar sep = convencio == ConvencioCsv::Catalana ? u';' : u',';
+    QStringList camps;
+    for (const QString &t : capcalera)
+        camps << textCsv(t, sep);
+    QString text = camps.join(sep) + QStringLiteral("\r\n");
+    for (const std::vector<CelaCsv> &fila : files) {
+        camps.clear();
+        for (const CelaCsv &c : fila) {
+            if (const double *v = std::get_if<double>(&c))
+                camps << nombre(*v, convencio);
+            else if (const QString *t = std::get_if<QString>(&c))
+                camps << textCsv(*t, sep);
+            else
+                camps << QString();
+        }
+        text += camps.join(sep) + QStringLiteral("\r\n");
+    }
+    return ambMarca(text, convencio);
+}
 
 QByteArray csv(const Registre &r, ConvencioCsv convencio)
 {
@@ -51,10 +92,7 @@ QByteArray csv(const Registre &r, ConvencioCsv convencio)
                 camps << (m.te(i) ? nombre(m.objectes[i][k], convencio) : QString());
         text += camps.join(sep) + QStringLiteral("\r\n");
     }
-    QByteArray dades = text.toUtf8();
-    if (convencio == ConvencioCsv::Catalana)
-        dades.prepend("\xEF\xBB\xBF");
-    return dades;
+    return ambMarca(text, convencio);
 }
 
 QByteArray png(const QImage &imatge)

@@ -13,9 +13,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,15 +27,19 @@ namespace {
 class Pagina
 {
 public:
-    explicit Pagina(QPagedPaintDevice &d)
+    // `dalt`: room kept at the top for a heading drawn on every page.
+    explicit Pagina(QPagedPaintDevice &d, int dalt = 0)
         : m_d(d)
+        , m_dalt(dalt)
     { }
     double mm(double v) const { return v * m_d.logicalDpiX() / 25.4; }
-    // The printable area, from the device's page layout.
-    QRect area() const { return QRect(0, 0, m_d.width(), m_d.height()); }
+    // The printable area, from the device's page layout, less the heading's room.
+    QRect area() const { return QRect(0, m_dalt, m_d.width(), m_d.height() - m_dalt); }
+    QPagedPaintDevice &dispositiu() const { return m_d; }
 
 private:
     QPagedPaintDevice &m_d;
+    int m_dalt;
 };
 
 QFont lletra(double punts, bool negreta = false)
@@ -44,17 +50,133 @@ QFont lletra(double punts, bool negreta = false)
     return f;
 }
 
-// Lines of text from the top of a rectangle; returns where the next line goes.
+// The lines a text takes at a width, a line for each of its line breaks: broken between words,
+// and a word longer than the width where it must, so that nothing passes the edge.
+QStringList parteix(const QString &text, const QFont &font, const QPaintDevice &d, int ample)
+{
+    QStringList linies;
+    QTextOption opcio;
+    opcio.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraf : text.split(u'\n')) {
+        if (paragraf.isEmpty()) {
+            linies << QString();
+            continue;
+        }
+        QTextLayout disposicio(paragraf, font, &d);
+        disposicio.setTextOption(opcio);
+        disposicio.beginLayout();
+        for (QTextLine l = disposicio.createLine(); l.isValid(); l = disposicio.createLine()) {
+            l.setLineWidth(ample);
+            linies << paragraf.mid(l.textStart(), l.textLength());
+        }
+        disposicio.endLayout();
+    }
+    return linies;
+}
+
+// Lines of text from the top of a rectangle, each broken to its width; returns where the next
+// line goes.
 int escriuLinies(QPainter &g, const QRect &r, int y, const QStringList &linies)
 {
     const QFontMetrics fm = g.fontMetrics();
-    for (const QString &l : linies) {
-        const QRect lloc(r.left(), y, r.width(), r.bottom() - y);
-        const QRect ocupat = fm.boundingRect(lloc, Qt::TextWordWrap, l);
-        g.drawText(lloc, Qt::TextWordWrap, l);
-        y += std::max(ocupat.height(), fm.lineSpacing());
-    }
+    for (const QString &l : linies)
+        for (const QString &tros : parteix(l, g.font(), *g.device(), r.width())) {
+            g.drawText(r.left(), y + fm.ascent(), tros);
+            y += fm.lineSpacing();
+        }
     return y;
+}
+
+// A piece of a part that flows over pages (a line of text, a box, a row of a table): its height,
+// and how it draws with its top at y.
+struct Peca
+{
+    using Dibuix = std::function<void(QPainter &, const QRect &area, int y)>;
+    Peca(int a, Dibuix d = {})
+        : alt(a)
+        , dibuixa(std::move(d))
+    { }
+    int alt = 0;
+    Dibuix dibuixa;
+    // A heading: on the page of the piece after it.
+    bool ambSeguent = false;
+    // A table's header, drawn again above a row that begins a page.
+    const Peca *capcalera = nullptr;
+};
+// A page of a flowing part: each piece on it, with its top.
+using PaginaFlux = std::vector<std::pair<const Peca *, int>>;
+
+// The pieces laid one under another on as many pages as they need.
+std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area)
+{
+    std::vector<PaginaFlux> pagines(1);
+    int y = area.top();
+    for (std::size_t n = 0; n < peces.size(); ++n) {
+        const Peca &p = peces[n];
+        // A heading goes with what follows it, up to the first piece that shows something.
+        int cal = p.alt;
+        for (std::size_t m = n + 1; p.ambSeguent && m < peces.size(); ++m) {
+            cal += peces[m].alt;
+            if (peces[m].dibuixa && !peces[m].ambSeguent)
+                break;
+        }
+        if (y + cal > area.bottom() && !pagines.back().empty()) {
+            pagines.emplace_back();
+            y = area.top();
+            if (p.capcalera) {
+                pagines.back().emplace_back(p.capcalera, y);
+                y += p.capcalera->alt;
+            }
+        }
+        pagines.back().emplace_back(&p, y);
+        y += p.alt;
+    }
+    return pagines;
+}
+
+void dibuixaFlux(QPainter &g, const PaginaFlux &pagina, const QRect &area)
+{
+    for (const auto &[p, y] : pagina) {
+        if (!p->dibuixa)
+            continue;
+        g.save();
+        g.setPen(Qt::black);
+        p->dibuixa(g, area, y);
+        g.restore();
+    }
+}
+
+// Room between pieces.
+Peca espai(int alt)
+{
+    return Peca(alt);
+}
+
+// A text as lines of the width of the area, one piece each.
+void afegeixText(std::vector<Peca> &peces, const QString &text, const QFont &lletraText,
+    const QPaintDevice &d, int ample)
+{
+    const QFontMetrics fm(lletraText, &d);
+    for (const QString &tros : parteix(text, lletraText, d, ample)) {
+        if (tros.isEmpty()) {
+            peces.push_back(espai(fm.lineSpacing()));
+            continue;
+        }
+        peces.push_back({ fm.lineSpacing(), [tros, lletraText](QPainter &g, const QRect &a, int y) {
+                             g.setFont(lletraText);
+                             g.drawText(a.left(), y + g.fontMetrics().ascent(), tros);
+                         } });
+    }
+}
+
+// A heading of one or more lines, kept on the page of what follows it.
+void afegeixTitol(std::vector<Peca> &peces, const QString &text, const QFont &lletraTitol,
+    const QPaintDevice &d, int ample)
+{
+    const std::size_t primera = peces.size();
+    afegeixText(peces, text, lletraTitol, d, ample);
+    for (std::size_t n = primera; n < peces.size(); ++n)
+        peces[n].ambSeguent = true;
 }
 
 // The plot at the current time, cropped to the plot area (the axes' left end to the right
@@ -125,8 +247,14 @@ void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina
     const QFontMetrics fm = g.fontMetrics();
     g.drawText(area.left(), y + fm.ascent(), nom);
     const int linia = y + fm.ascent() + int(p.mm(0.8));
-    g.setPen(QPen(Qt::black, p.mm(0.2)));
     const int finsNom = area.left() + area.width() * 65 / 100;
+    // The student's name written on its line, when the program has it.
+    if (!f.alumne.isEmpty()) {
+        const int x = area.left() + fm.horizontalAdvance(nom) + int(p.mm(1));
+        g.drawText(x, y + fm.ascent(),
+            fm.elidedText(f.alumne, Qt::ElideRight, finsNom - int(p.mm(6)) - x));
+    }
+    g.setPen(QPen(Qt::black, p.mm(0.2)));
     g.drawLine(area.left() + fm.horizontalAdvance(nom), linia, finsNom - int(p.mm(5)), linia);
     g.drawText(finsNom, y + fm.ascent(), classe);
     g.drawLine(finsNom + fm.horizontalAdvance(classe), linia, area.right(), linia);
@@ -211,19 +339,151 @@ void paginaTaula(QPainter &g, const Registre &r, const Taula &t, const Pagina &p
     }
 }
 
-// The teacher's notes, with room to answer.
-void paginaNotes(QPainter &g, const FullTreball &f, const Pagina &p)
+// The teacher's notes, with room to answer: as many pages as the text needs, the ruled lines
+// filling the last.
+std::vector<Peca> pecesNotes(const FullTreball &f, const Pagina &p)
 {
+    const QPaintDevice &d = p.dispositiu();
+    const int ample = p.area().width();
+    std::vector<Peca> peces;
+    afegeixTitol(peces, f.notesTitol.isEmpty() ? QStringLiteral("Notes de la lliçó") : f.notesTitol,
+        lletra(12, true), d, ample);
+    peces.push_back(espai(int(p.mm(2))));
+    afegeixText(peces, f.notesText, lletra(10), d, ample);
+    peces.push_back(espai(int(p.mm(6))));
+    // The ruled lines fill the rest of the last page, which has room for three at least.
+    peces.push_back({ int(p.mm(24)), [p](QPainter &g, const QRect &a, int y) {
+                         g.setPen(QPen(Qt::gray, p.mm(0.2)));
+                         for (int l = y + int(p.mm(8)); l < a.bottom(); l += int(p.mm(8)))
+                             g.drawLine(a.left(), l, a.right(), l);
+                     } });
+    return peces;
+}
+
+// A table whose columns share the width by what they hold, each cell's text broken to its
+// column; the header again at the top of each page it runs onto.
+void afegeixTaula(std::vector<Peca> &peces, std::vector<std::unique_ptr<Peca>> &capcaleres,
+    const QStringList &titols, const QList<QStringList> &files, const Pagina &p)
+{
+    const QPaintDevice &d = p.dispositiu();
     const QRect area = p.area();
+    const QFont normal = lletra(9), negreta = lletra(9, true);
+    const QFontMetrics fn(normal, &d), fb(negreta, &d);
+    const int marge = int(p.mm(1.5));
+    const std::size_t columnes = std::size_t(titols.size());
+    // A title may take two lines; a cell's number or word would rather keep to one.
+    std::vector<double> natural(columnes, 1.0);
+    for (std::size_t c = 0; c < columnes; ++c) {
+        natural[c] = std::max(
+            natural[c], double(fb.horizontalAdvance(titols[qsizetype(c)]) / 2 + 2 * marge));
+        for (const QStringList &fila : files)
+            natural[c] = std::max(
+                natural[c], double(fn.horizontalAdvance(fila.value(qsizetype(c))) + 2 * marge));
+    }
+    double total = 0;
+    for (double v : natural)
+        total += v;
+    auto ample = std::make_shared<std::vector<int>>(columnes, 0);
+    for (std::size_t c = 0; c < columnes; ++c)
+        (*ample)[c] = int(natural[c] * area.width() / total);
+    const auto fila = [&p, &d, ample, marge](const QStringList &cel, const QFont &font, bool fons) {
+        // Each cell's lines, and the row as tall as its tallest cell.
+        std::vector<QStringList> linies;
+        std::size_t mesLlarga = 1;
+        for (std::size_t c = 0; c < ample->size(); ++c) {
+            linies.push_back(parteix(cel.value(qsizetype(c)), font, d, (*ample)[c] - 2 * marge));
+            mesLlarga = std::max(mesLlarga, std::size_t(linies.back().size()));
+        }
+        const int alt = int(mesLlarga) * QFontMetrics(font, &d).lineSpacing() + 2 * marge;
+        return Peca(
+            alt, [p, ample, marge, linies, font, fons, alt](QPainter &g, const QRect &a, int y) {
+                g.setFont(font);
+                const QFontMetrics fm = g.fontMetrics();
+                int x = a.left();
+                for (std::size_t c = 0; c < ample->size(); ++c) {
+                    const QRect r(x, y, (*ample)[c], alt);
+                    if (fons)
+                        g.fillRect(r, QColor(235, 235, 235));
+                    g.setPen(QPen(Qt::gray, p.mm(0.2)));
+                    g.drawRect(r);
+                    g.setPen(Qt::black);
+                    int ly = y + marge;
+                    for (const QString &l : linies[c]) {
+                        g.drawText(x + marge, ly + fm.ascent(), l);
+                        ly += fm.lineSpacing();
+                    }
+                    x += (*ample)[c];
+                }
+            });
+    };
+    capcaleres.push_back(std::make_unique<Peca>(fila(titols, negreta, true)));
+    const Peca *capcalera = capcaleres.back().get();
+    peces.push_back(*capcalera);
+    peces.back().ambSeguent = true;
+    for (const QStringList &f : files) {
+        peces.push_back(fila(f, normal, false));
+        peces.back().capcalera = capcalera;
+    }
+}
+
+// The challenge: the question, what it asks, a box for the student's prediction and reasoning,
+// the attempts and the last result.
+std::vector<Peca> pecesRepte(
+    const RepteFullTreball &r, const Pagina &p, std::vector<std::unique_ptr<Peca>> &capcaleres)
+{
+    const QPaintDevice &d = p.dispositiu();
+    const int ample = p.area().width();
+    std::vector<Peca> peces;
+    afegeixTitol(peces, QStringLiteral("Repte"), lletra(12, true), d, ample);
+    peces.push_back(espai(int(p.mm(2))));
+    afegeixText(peces, r.pregunta, lletra(11, true), d, ample);
+    peces.push_back(espai(int(p.mm(2))));
+    afegeixText(peces, r.objectiu, lletra(10), d, ample);
+    peces.push_back(espai(int(p.mm(5))));
+    afegeixTitol(peces, r.caixa, lletra(10, true), d, ample);
+    peces.push_back(
+        { int(p.mm(50)), [p](QPainter &g, const QRect &a, int y) {
+             const QRect caixa(a.left(), y + int(p.mm(1)), a.width(), int(p.mm(48)));
+             g.setPen(QPen(QColor(190, 190, 190), p.mm(0.2)));
+             for (int l = caixa.top() + int(p.mm(8)); l < caixa.bottom(); l += int(p.mm(8)))
+                 g.drawLine(caixa.left() + int(p.mm(2)), l, caixa.right() - int(p.mm(2)), l);
+             g.setPen(QPen(Qt::black, p.mm(0.3)));
+             g.drawRect(caixa);
+         } });
+    peces.push_back(espai(int(p.mm(5))));
+    afegeixTitol(peces, QStringLiteral("Intents"), lletra(11, true), d, ample);
+    peces.push_back(espai(int(p.mm(1))));
+    if (r.intents.isEmpty())
+        afegeixText(peces, QStringLiteral("Encara no hi ha cap intent."), lletra(10), d, ample);
+    else
+        afegeixTaula(peces, capcaleres, r.capcalera, r.intents, p);
+    if (!r.resultat.isEmpty()) {
+        peces.push_back(espai(int(p.mm(5))));
+        afegeixTitol(
+            peces, QStringLiteral("Resultat de l'últim intent"), lletra(11, true), d, ample);
+        peces.push_back(espai(int(p.mm(1))));
+        afegeixText(peces, r.resultat, lletra(10), d, ample);
+    }
+    return peces;
+}
+
+// With a student's name, every page after the first says whose it is, above a thin line.
+void capcaleraAlumne(QPainter &g, const FullTreball &f, const Pagina &p)
+{
+    const QRect area(0, 0, p.dispositiu().width(), p.dispositiu().height());
+    g.save();
+    g.setFont(lletra(9));
     g.setPen(Qt::black);
-    g.setFont(lletra(12, true));
-    int ny = escriuLinies(g, area, area.top(),
-        { f.notesTitol.isEmpty() ? QStringLiteral("Notes de la lliçó") : f.notesTitol });
-    g.setFont(lletra(10));
-    ny = escriuLinies(g, area, ny + int(p.mm(2)), f.notesText.split(u'\n')) + int(p.mm(6));
+    const QFontMetrics fm = g.fontMetrics();
+    const int y = area.top() + fm.ascent();
+    const QString nom = fm.elidedText(f.alumne, Qt::ElideRight, area.width() / 2);
+    g.drawText(area.right() - fm.horizontalAdvance(nom), y, nom);
+    g.drawText(
+        area.left(), y, fm.elidedText(f.titol, Qt::ElideRight, area.width() / 2 - int(p.mm(5))));
     g.setPen(QPen(Qt::gray, p.mm(0.2)));
-    for (int l = ny + int(p.mm(8)); l < area.bottom(); l += int(p.mm(8)))
-        g.drawLine(area.left(), l, area.right(), l);
+    const int linia = area.top() + fm.height() + int(p.mm(1));
+    g.drawLine(area.left(), linia, area.right(), linia);
+    g.restore();
 }
 
 } // namespace
@@ -238,22 +498,43 @@ QPageSize paperLocal()
 int dibuixaFullTreball(
     QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge)
 {
-    const Pagina p(dispositiu);
+    const Pagina primera(dispositiu);
+    // With a student's name, the pages after the first keep room for it at their top.
+    const int dalt = f.alumne.isEmpty()
+        ? 0
+        : QFontMetrics(lletra(9), &dispositiu).height() + int(primera.mm(4));
+    const Pagina p(dispositiu, dalt);
     const Registre &r = ctx.model.registre;
     // Each page drawn by a function of its own, from a painter as it begins: any of them may
     // be printed alone, or again for a copy.
     std::vector<std::function<void(QPainter &)>> pagines;
-    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, p); });
-    pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p); });
+    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, primera); });
+    std::vector<std::unique_ptr<Peca>> capcaleres;
+    std::vector<Peca> repte;
+    std::vector<PaginaFlux> fluxRepte;
+    if (f.repte) {
+        repte = pecesRepte(*f.repte, p, capcaleres);
+        fluxRepte = flueix(repte, p.area());
+        for (const PaginaFlux &pf : fluxRepte)
+            pagines.push_back([&, pf = &pf](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
+    }
+    if (f.grafiques)
+        pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p); });
     std::optional<Taula> taula;
-    if (!r.buit()) {
+    if (f.taula && !r.buit()) {
         taula = disposaTaula(r, dispositiu, p.area());
         const std::size_t perPagina = std::size_t(taula->filesPagina) * taula->cada;
         for (std::size_t n = 0; n < r.mida(); n += perPagina)
             pagines.push_back([&, n](QPainter &g) { paginaTaula(g, r, *taula, p, n); });
     }
-    if (!f.notesText.isEmpty() || !f.notesTitol.isEmpty())
-        pagines.push_back([&](QPainter &g) { paginaNotes(g, f, p); });
+    std::vector<Peca> notes;
+    std::vector<PaginaFlux> fluxNotes;
+    if (!f.notesText.isEmpty() || !f.notesTitol.isEmpty()) {
+        notes = pecesNotes(f, p);
+        fluxNotes = flueix(notes, p.area());
+        for (const PaginaFlux &pf : fluxNotes)
+            pagines.push_back([&, pf = &pf](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
+    }
 
     const int total = int(pagines.size());
     std::vector<int> triades;
@@ -277,6 +558,8 @@ int dibuixaFullTreball(
         if (i > 0)
             dispositiu.newPage();
         g.save();
+        if (dalt > 0 && ordre[i] > 1)
+            capcaleraAlumne(g, f, p);
         pagines[std::size_t(ordre[i] - 1)](g);
         g.restore();
     }

@@ -10,6 +10,19 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QStringList>
+#include <optional>
+
+// A challenge on paper: what it asks, room for the student's prediction and reasoning, and the
+// attempts so far.
+struct RepteFullTreball
+{
+    QString pregunta; // the teacher's question, lines joined by "\n"
+    QString objectiu; // what is asked, or the target, in words
+    QString caixa; // the caption of the box the student writes in
+    QStringList capcalera; // the table of attempts: its column titles
+    QList<QStringList> intents; // and its rows, as they print
+    QString resultat; // the last attempt's result; empty before any
+};
 
 // What a worksheet says besides what the program draws.
 struct FullTreball
@@ -18,6 +31,10 @@ struct FullTreball
     QDate data;
     QStringList parametres; // each object's parameters with units, the options, the time shown
     QString notesTitol, notesText; // the teacher's notes, when the lesson has them
+    QString alumne; // the student's name, on every page; empty: a line to write it on
+    std::optional<RepteFullTreball> repte;
+    // The graphs and the table of values, which a challenge may hide until an attempt ends.
+    bool grafiques = true, taula = true;
 };
 
 // Which pages of a worksheet go to the device, and how many times.
@@ -33,10 +50,13 @@ QPageSize paperLocal();
 
 // The worksheet drawn as vectors on a paged device (a PDF writer or a printer): a header with
 // the title, the date and lines for the student's name and class, the parameters, the plot as
-// the window shows it at the current time (cropped to the plot, its numbers at 8 points), the
-// six graphs against time, a table of values (every row if they fit two pages, else every n-th
-// row, saying so), and the teacher's notes with room to answer. The device's page size and
-// margins are the caller's. Only the pages of `tiratge`, as many times as it says; nothing at
+// the window shows it at the current time (cropped to the plot, its numbers at 8 points); the
+// challenge, when there is one (its question, what it asks, a box for the student's prediction
+// and reasoning, the table of attempts and the last result); the six graphs against time, a
+// table of values (every row if they fit two pages, else every n-th row, saying so), and the
+// teacher's notes with room to answer. The challenge and the notes flow over as many pages as
+// they need, a word longer than a line broken where it must; with a student's name, it heads
+// every page. The device's page size and margins are the caller's. Only the pages of `tiratge`, as many times as it says; nothing at
 // all when none of them is in the worksheet. Returns the number of pages the worksheet has.
 int dibuixaFullTreball(
     QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge = {});

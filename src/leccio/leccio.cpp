@@ -401,6 +401,9 @@ QJsonObject repte(const Repte &r)
     QJsonObject o { { QStringLiteral("tipus"), nomsTipusRepte[static_cast<int>(r.tipus)] },
         { QStringLiteral("pregunta"), r.pregunta }, { QStringLiteral("objecte"), r.objecte },
         { QStringLiteral("amaga"), amaga } };
+    // Written only when set: a teacher's lesson is the file it always was.
+    if (r.alumne)
+        o.insert(QStringLiteral("alumne"), true);
     if (r.tipus == Repte::Tipus::Prediccio) {
         QJsonObject moment { { QStringLiteral("tipus"), nomsMoment[static_cast<int>(r.moment)] } };
         if (r.valorMoment)
@@ -476,6 +479,9 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
         const QJsonObject un { { QStringLiteral("amaga"), v } };
         r.amaga[nom(un, QStringLiteral("amaga"), cami, nomsAmagables)] = true;
     }
+    // Optional: a lesson for students.
+    if (o.contains(QStringLiteral("alumne")))
+        r.alumne = boolea(o, QStringLiteral("alumne"), cami);
     if (r.tipus == Repte::Tipus::Prediccio) {
         const QJsonObject m = subobjecte(o, QStringLiteral("moment"), cami);
         const QString camiM = QStringLiteral("repte.moment.");

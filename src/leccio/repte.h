@@ -44,6 +44,11 @@ struct Repte
     // The boxes the student may change: [object index 0 or 1][box 0 to 5].
     std::array<std::array<bool, 6>, 2> caixesLliures {};
 
+    // A lesson for students: while the challenge is open it cannot be taken away or changed from
+    // the window, and "Desa" does not write over the file it was opened from. A classroom
+    // convenience, not a lock: the file is plain text.
+    bool alumne = false;
+
     bool operator==(const Repte &) const = default;
 };
 

@@ -192,6 +192,12 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     }
     capsa->addWidget(amaga);
 
+    chkAlumne = new QCheckBox(QStringLiteral("Lliçó per a l'al&umnat"), this);
+    posaConsell(chkAlumne,
+        QStringLiteral("Mentre el repte és obert, l'alumne no el pot treure ni canviar, i «Desa» "
+                       "no escriu sobre el fitxer de la lliçó: en desa una còpia"));
+    capsa->addWidget(chkAlumne);
+
     auto *botons = new QDialogButtonBox(this);
     cmdProva = botons->addButton(QStringLiteral("P&rova'l"), QDialogButtonBox::AcceptRole);
     posaConsell(cmdProva, QStringLiteral("Posa el repte a la finestra per a provar-lo ara"));
@@ -225,6 +231,7 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
                 chkLliures[i][k]->setChecked(r->caixesLliures[i][k]);
         for (int k = 0; k < Repte::nAmagables; ++k)
             chkAmaga[k]->setChecked(r->amaga[k]);
+        chkAlumne->setChecked(r->alumne);
     }
     for (QComboBox *c : { cmbTipus, cmbMoment, cmbDiana })
         connect(c, &QComboBox::currentIndexChanged, this, [this] { actualitza(); });
@@ -290,6 +297,7 @@ std::variant<Repte, QString> DialegRepte::repte() const
     r.objecte = cmbObjecte->currentIndex() + 1;
     for (int k = 0; k < Repte::nAmagables; ++k)
         r.amaga[k] = chkAmaga[k]->isChecked();
+    r.alumne = chkAlumne->isChecked();
     if (r.tipus == Repte::Tipus::Prediccio) {
         r.moment = static_cast<Repte::Moment>(cmbMoment->currentIndex());
         if (r.moment != Repte::Moment::AlturaMaxima

@@ -49,6 +49,8 @@ public:
     std::array<std::array<QCheckBox *, 6>, 2> chkLliures {};
     // Either.
     std::array<QCheckBox *, Repte::nAmagables> chkAmaga {};
+    // A lesson for students: the challenge cannot be taken away from the window.
+    QCheckBox *chkAlumne = nullptr;
     QPushButton *cmdProva = nullptr;
     QPushButton *cmdDesa = nullptr;
 

@@ -80,6 +80,36 @@ RespostaNotes setDialegNotes(RespostaNotes f)
     return std::exchange(g_notes, std::move(f));
 }
 
+namespace {
+RespostaLinia g_linia;
+} // namespace
+
+std::optional<QString> demanaLinia(
+    QWidget *pare, const QString &titol, const QString &etiqueta, const QString &text)
+{
+    if (g_linia)
+        return g_linia(titol, text);
+    QDialog d(pare);
+    d.setWindowTitle(titol);
+    auto *capa = new QFormLayout(&d);
+    auto *caixa = new QLineEdit(text, &d);
+    caixa->setAccessibleName(QString(etiqueta).remove(u'&').remove(u':'));
+    capa->addRow(etiqueta, caixa);
+    auto *botons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(botons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    capa->addRow(botons);
+    d.resize(400, d.sizeHint().height());
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return caixa->text();
+}
+
+RespostaLinia setDialegLinia(RespostaLinia f)
+{
+    return std::exchange(g_linia, std::move(f));
+}
+
 QString darrerLlocDialeg()
 {
     return g_darrerLloc;

@@ -26,6 +26,13 @@ using RespostaNotes
     = std::function<std::optional<std::pair<QString, QString>>(const QString &, const QString &)>;
 RespostaNotes setDialegNotes(RespostaNotes f);
 
+// One line of text asked in a small dialog (a name): the text, or nothing when the user cancels.
+std::optional<QString> demanaLinia(
+    QWidget *pare, const QString &titol, const QString &etiqueta, const QString &text);
+// Tests put here a function that answers in place of that dialog, given its title and text.
+using RespostaLinia = std::function<std::optional<QString>(const QString &, const QString &)>;
+RespostaLinia setDialegLinia(RespostaLinia f);
+
 // The place the last dialog was opened at (for tests, whose answers stand in for the dialogs).
 QString darrerLlocDialeg();
 

@@ -9,6 +9,7 @@
 #include "analisi/taula.h"
 #include "leccio/leccio.h"
 #include "plot/dibuix.h"
+#include "repte/finestra_repte.h"
 #include "run/calcul.h"
 #include "run/estats.h"
 #include "run/tick.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -243,6 +245,55 @@ void FrmPrincipal::mnuFCsvSimple_Click()
     exportaCsv(ConvencioCsv::Simple);
 }
 
+void FrmPrincipal::exportaIntents(ConvencioCsv convencio)
+{
+    if (!m_repte)
+        return;
+    if (m_registreIntents.buit()) {
+        missatge(QStringLiteral("Encara no hi ha cap intent d'aquest repte per exportar."));
+        return;
+    }
+    const Leccio l = leccioActual();
+    const QString cami = triaFitxerPerDesar(this, QStringLiteral("Exporta els intents"),
+        QStringLiteral("Fitxers CSV (*.csv)"), QStringLiteral("csv"),
+        llocDialeg(QStringLiteral("dades"), QStringLiteral("csv")));
+    recordaCarpeta(QStringLiteral("dades"), cami);
+    desaExportacio(cami,
+        csvTaula(IntentsRepte::capcalera(l), m_registreIntents.files(l), convencio),
+        QStringLiteral("els intents"));
+}
+
+void FrmPrincipal::mnuAIntentsCatala_Click()
+{
+    exportaIntents(ConvencioCsv::Catalana);
+}
+
+void FrmPrincipal::mnuAIntentsSimple_Click()
+{
+    exportaIntents(ConvencioCsv::Simple);
+}
+
+void FrmPrincipal::mnuFNomAlumne_Click()
+{
+    const std::optional<QString> nom = demanaLinia(this, QStringLiteral("Nom de l'alumne"),
+        QStringLiteral("&Nom de l'alumne (surt a cada pàgina del full de treball):"), nomAlumne());
+    if (!nom)
+        return;
+    // One line, without controls, line breaks or marks that turn the text around, and of a
+    // length a line holds.
+    QString net;
+    for (const QChar c : *nom)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format
+            && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph)
+            net += c;
+    net = net.simplified().left(120);
+    QSettings configuracio = preferencies();
+    if (net.isEmpty())
+        configuracio.remove(QStringLiteral("alumne/nom"));
+    else
+        configuracio.setValue(QStringLiteral("alumne/nom"), net);
+}
+
 void FrmPrincipal::mnuFImatge_Click()
 {
     const QString cami = triaFitxerPerDesar(this, QStringLiteral("Desa la gràfica com a imatge"),
@@ -297,6 +348,25 @@ FullTreball FrmPrincipal::fullTreball() const
     const Leccio l = leccioActual();
     f.notesTitol = l.notesTitol;
     f.notesText = l.notesText;
+    f.alumne = nomAlumne();
+    // What a challenge hides until an attempt ends stays off paper too: the table of values
+    // shows the readouts' numbers.
+    f.grafiques = !amagat(Repte::Grafiques);
+    f.taula = !amagat(Repte::Grafiques) && !amagat(Repte::Lectures);
+    if (m_repte) {
+        RepteFullTreball r;
+        r.pregunta = m_repte->pregunta;
+        r.objectiu = textObjectiu(l);
+        r.caixa = m_repte->tipus == Repte::Tipus::Prediccio
+            ? QStringLiteral("La meva predicció i el meu raonament:")
+            : QStringLiteral("Els valors que triaré i el meu raonament:");
+        r.capcalera = IntentsRepte::capcalera(l);
+        r.intents = m_registreIntents.filesText(l);
+        // The last result, once an attempt has ended and while it shows.
+        if (m_finestraRepte && !m_intentEnCurs)
+            r.resultat = m_finestraRepte->lblResultat->text();
+        f.repte = r;
+    }
     return f;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
-// The "Exemples" menu: three built-in lessons. Each sets up the window in the order written
-// here, shows its explanation and starts the run.
+// The "Exemples" menu: three built-in lessons. Each leaves the lesson on the window first (which
+// may ask about a challenge in student mode and about unsaved changes), then sets up the window
+// in the order written here, shows its explanation and starts the run.
 #include "ui/frm_principal.h"
 
 #include "run/estats.h"
@@ -50,7 +51,8 @@ void FrmPrincipal::comencaExemple(bool tempsZero)
 // explanation comes before the object is set up.
 void FrmPrincipal::mnuExMRU_Click()
 {
-    treuRepte();
+    if (!deixaLeccio())
+        return;
     m_titolFull = c.mnuExMRU->text().remove(u'&');
     superficie->Cls();
     unobj();
@@ -65,7 +67,8 @@ void FrmPrincipal::mnuExMRU_Click()
 // explanation comes last. The launch speed matches the explanation.
 void FrmPrincipal::mnuExMUA_Click()
 {
-    treuRepte();
+    if (!deixaLeccio())
+        return;
     m_titolFull = c.mnuExMUA->text().remove(u'&');
     posaTracaExemple(true);
     posaCentraExemple(false);
@@ -89,7 +92,8 @@ void FrmPrincipal::mnuExMUA_Click()
 // was.
 void FrmPrincipal::mnuEMVHS_Click()
 {
-    treuRepte();
+    if (!deixaLeccio())
+        return;
     m_titolFull = c.mnuEMVHS->text().remove(u'&');
     posaTracaExemple(false);
     posaCentraExemple(true);

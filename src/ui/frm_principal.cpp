@@ -346,6 +346,8 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
         QKeySequence(QStringLiteral("Ctrl+Shift+P")), &FrmPrincipal::mnuFPdf_Click);
     menus.mnuFImprimeix = item(fitxer, QStringLiteral("Imprimeix el &full de treball..."),
         QKeySequence::Print, &FrmPrincipal::mnuFImprimeix_Click);
+    menus.mnuFNomAlumne = item(fitxer, QStringLiteral("Nom de l'&alumne..."), QKeySequence(),
+        &FrmPrincipal::mnuFNomAlumne_Click);
 
     QMenu *analisi = barra->addMenu(QStringLiteral("Anàli&si"));
     menus.mnuAEndavant = item(analisi, QStringLiteral("&Avança un pas"),
@@ -361,6 +363,14 @@ void FrmPrincipal::creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra)
     menus.mnuANotables = item(analisi, QStringLiteral("Punts &notables"), QKeySequence(),
         &FrmPrincipal::mnuANotables_Click);
     menus.mnuANotables->setCheckable(true);
+    // The attempts at the challenge, in the two conventions of the data's CSV.
+    analisi->addSeparator();
+    menus.mnuAIntentsCatala = item(analisi,
+        QStringLiteral("Exporta els &intents (CSV per a full de càlcul en català)..."),
+        QKeySequence(), &FrmPrincipal::mnuAIntentsCatala_Click);
+    menus.mnuAIntentsSimple
+        = item(analisi, QStringLiteral("Exporta els intents (CSV amb &punt decimal)..."),
+            QKeySequence(), &FrmPrincipal::mnuAIntentsSimple_Click);
 
     creaMenuZoom(barra);
 

@@ -6,6 +6,7 @@
 #include "leccio/leccio.h"
 #include "plot/controls.h"
 #include "fisica/respostes.h"
+#include "repte/intents.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
 #include "toolkit/temporitzador.h"
@@ -43,13 +44,17 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   opcions.cpp                  "Opcions" and "Pausa quan..."
 //   exemples.cpp                 "Exemples": the three built-in lessons
 //   informacio.cpp               "Informació"
-//   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson
-//   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table), the exports of "Fitxer", the
-//                                stepping keys wherever the focus is
+//   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson,
+//                                leaving a lesson for an example, the teacher's file in student
+//                                mode
+//   analisi_i_exportacions.cpp   "Anàlisi" (steps, graphs, table, the attempts' CSV), the exports
+//                                of "Fitxer" and the student's name, the stepping keys wherever the
+//                                focus is
 //   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
-//   reptes.cpp                   "Reptes": a lesson's challenge played, and made
+//   reptes.cpp                   "Reptes": a lesson's challenge played, and made; student mode's
+//                                locks and questions; the attempts recorded
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT
@@ -103,8 +108,16 @@ public:
     // The lessons opened or saved last, newest first, kept in the user's configuration.
     QStringList leccionsRecents() const;
     // A lesson named on the command line, opened once the splash has gone.
-    // `natiu`: the name as the system's bytes, when it is not valid text.
-    void setLeccioInicial(const QString &cami, const QByteArray &natiu = {});
+    // `natiu`: the name as the system's bytes, when it is not valid text. `alumne`: the program
+    // is in student mode from then on, for this lesson and any other it opens.
+    void setLeccioInicial(const QString &cami, const QByteArray &natiu = {}, bool alumne = false);
+    // Student mode: the command line asked for it, or the challenge on the window is marked for
+    // students. While a challenge is open in it, it cannot be taken away or changed, leaving it
+    // for an example or another lesson is asked first, and no save writes over the file the
+    // lesson was opened from.
+    bool modeAlumne() const { return m_alumneSessio || (m_repte && m_repte->alumne); }
+    // The student's name for the worksheet, kept in the user's configuration.
+    static QString nomAlumne();
 
     // The items of the menus "Fitxer", "Anàlisi", "Zoom" and "Ajuda", which come after
     // "Exemples".
@@ -116,9 +129,11 @@ public:
         QAction *mnuFCsvCatala = nullptr, *mnuFCsvSimple = nullptr;
         QAction *mnuFImatge = nullptr, *mnuFPdf = nullptr, *mnuFImprimeix = nullptr;
         QAction *mnuFNotes = nullptr;
+        QAction *mnuFNomAlumne = nullptr;
         // Anàlisi.
         QAction *mnuAEndavant = nullptr, *mnuAEnrere = nullptr;
         QAction *mnuAGrafiques = nullptr, *mnuATaula = nullptr, *mnuANotables = nullptr;
+        QAction *mnuAIntentsCatala = nullptr, *mnuAIntentsSimple = nullptr;
         // Zoom and Ajuda.
         QAction *mnuZAmplia = nullptr, *mnuZRedueix = nullptr, *mnuZNormal = nullptr;
         std::array<QAction *, 5> mnuZNivells {};
@@ -137,6 +152,8 @@ public:
     const std::optional<Repte> &repte() const { return m_repte; }
     FinestraRepte *finestraRepte() const { return m_finestraRepte; }
     int intentsRepte() const { return m_intents; }
+    // Each attempt at the challenge on the window, kept until it ends.
+    const IntentsRepte &registreIntents() const { return m_registreIntents; }
     // An attempt is under way: the run stops at the challenge's moment.
     bool intentEnCurs() const { return m_intentEnCurs; }
 
@@ -234,6 +251,7 @@ private:
     void mnuFPdf_Click();
     void mnuFImprimeix_Click();
     void mnuFNotes_Click();
+    void mnuFNomAlumne_Click();
     // The notes as a message shows them: the title, then the text, its lines broken.
     static QString textNotes(const QString &titol, const QString &text);
     // "Anàlisi": one tick forward or back while paused, the graphs and the table.
@@ -264,6 +282,17 @@ private:
     // "Reptes".
     void creaMenuReptes(QMenuBar *barra);
     void mnuRCrea_Click();
+    void mnuRTreu_Click();
+    // Which of its items can be used: none that would change or take away a challenge open in
+    // student mode; the exports of attempts while there is a challenge.
+    void actualitzaMenuReptes();
+    // In student mode, whether the student means to leave the challenge open on the window for
+    // what `accio` says; outside it, or with no challenge, yes at once.
+    bool potDeixarRepte(const QString &accio);
+    // "Exporta els intents...": the attempts as CSV, in either convention of the data's.
+    void exportaIntents(ConvencioCsv convencio);
+    void mnuAIntentsCatala_Click();
+    void mnuAIntentsSimple_Click();
     // "Comprova" and "Llança": an attempt from t = 0 that stops at the moment (the event's
     // time, by one last shorter tick); "Torna-ho a provar": back to t = 0 with all hidden again.
     void comprovaRepte();
@@ -326,6 +355,20 @@ private:
     // Whether the window may close: with unsaved changes to a lesson, the user chooses to save
     // them, to leave them or to stay.
     bool potTancar();
+    // The same question before leaving the lesson for something else, `abans` saying for what;
+    // true when the window may go on (saved, or left unsaved).
+    bool demanaDesar(const QString &abans);
+    // "Exemples": the window stops being the lesson it was. In student mode with a challenge, the
+    // student is asked first; unsaved changes are asked about as on closing. Then the title loses
+    // the file's name, "Desa" asks for one, and the notes and the challenge go. False when the
+    // user chose to stay.
+    bool deixaLeccio();
+    // "Desa": where the lesson was opened or saved, except over the file a lesson in student
+    // mode was opened from; else as "Desa com a". True once written.
+    bool desa();
+    bool desaCom();
+    // The file a lesson in student mode was opened from, which no save writes over.
+    bool esFitxerProfessor(const QString &cami) const;
     // After a pause or a step, a screen reader is asked to read the time and the readouts that
     // show, though their texts may not have changed. Never during a run: a tick costs no more.
     void llegeixLectures();
@@ -362,6 +405,8 @@ private:
     Leccio m_leccioDesada; // what the lesson file holds, to tell a change
     QString m_leccioInicial;
     QByteArray m_leccioInicialNativa;
+    bool m_alumneSessio = false; // the command line asked for student mode
+    QString m_fitxerProfessor; // the file a lesson in student mode was opened from
     QString m_titolFull; // the lesson's name, file or built-in, for the worksheet's title
     QString m_notesTitol, m_notesText; // the teacher's notes of the lesson
     bool m_notablesMostrats = false; // the notable points are marked on the plot
@@ -381,6 +426,7 @@ private:
     RespostaRepte m_resposta;
     Llancament m_llancament;
     int m_intents = 0;
+    IntentsRepte m_registreIntents;
     FinestraRepte *m_finestraRepte = nullptr;
     // The teacher's dialog left with a cancel (or after a refusal), kept with what was typed in
     // it for as long as the set-up it was opened on stays the same.

@@ -65,6 +65,9 @@ Leccio FrmPrincipal::leccioActual() const
     // A challenge's lesson is the set-up as the teacher left it, with nothing hidden.
     if (m_repte) {
         l.repte = m_repte;
+        // A student's copy is a lesson for students too.
+        if (modeAlumne())
+            l.repte->alumne = true;
         if (m_repteAmagat) {
             const Repte &r = *m_repte;
             if (r.amaga[Repte::Lectures])
@@ -172,6 +175,8 @@ bool FrmPrincipal::obreLeccio(const QString &cami, const QByteArray &natiu)
     } else {
         m_leccio.clear();
     }
+    // In student mode the teacher's file is never written over.
+    m_fitxerProfessor = modeAlumne() ? QFileInfo(cami).absoluteFilePath() : QString();
     marcaDesada();
     // The teacher's explanation, as the built-in lessons show theirs, in a box that scrolls:
     // notes may be longer than the screen. Over this window, also when it is not yet the
@@ -212,6 +217,13 @@ void FrmPrincipal::mnuFNotes_Click()
 bool FrmPrincipal::desaLeccio(const QString &cami)
 {
     const QString nom = QDir::toNativeSeparators(cami);
+    if (esFitxerProfessor(cami)) {
+        missatge(QStringLiteral("No s'ha desat la lliçó: «%1» és el fitxer d'on s'ha obert la "
+                                "lliçó per a l'alumnat, i no s'hi escriu al damunt. Desa'n una "
+                                "còpia amb un altre nom.")
+                     .arg(nom));
+        return false;
+    }
     const QByteArray dades = escriuLeccio(leccioActual());
     // A box holding what a lesson file may not carry (a control character pasted in) would
     // give a file that does not open again: say so instead of writing it.
@@ -277,15 +289,47 @@ void FrmPrincipal::connectaCanvis()
 
 bool FrmPrincipal::potTancar()
 {
+    return demanaDesar(QStringLiteral("Vols desar-los abans de sortir?"));
+}
+
+bool FrmPrincipal::demanaDesar(const QString &abans)
+{
     if (!isWindowModified())
         return true;
     const int resposta = pregunta(QStringLiteral("La lliçó «%1» té canvis que no s'han desat.")
                                       .arg(QFileInfo(m_leccio).fileName())
-            + salt + QStringLiteral("Vols desar-los abans de sortir?"),
+            + salt + abans,
         { QStringLiteral("&Desa"), QStringLiteral("&No desis"), QStringLiteral("Cancel·la") });
     if (resposta == 0)
-        return desaLeccio(m_leccio);
+        return desa();
     return resposta == 1;
+}
+
+bool FrmPrincipal::deixaLeccio()
+{
+    if (!potDeixarRepte(QStringLiteral("Si tries un exemple,")))
+        return false;
+    if (!demanaDesar(QStringLiteral("Vols desar-los abans de deixar-la per l'exemple?")))
+        return false;
+    // The example is not the lesson: its notes and its challenge go, and "Desa" asks for a name.
+    treuRepte();
+    m_leccio.clear();
+    m_fitxerProfessor.clear();
+    m_notesTitol.clear();
+    m_notesText.clear();
+    marcaDesada();
+    return true;
+}
+
+bool FrmPrincipal::esFitxerProfessor(const QString &cami) const
+{
+    if (m_fitxerProfessor.isEmpty() || cami.isEmpty())
+        return false;
+    const QFileInfo a(cami), b(m_fitxerProfessor);
+    // The same file by another way to it (a link, "..") is the same file.
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return a.absoluteFilePath() == b.absoluteFilePath();
 }
 
 void FrmPrincipal::pausaSiEnMarxa()
@@ -305,10 +349,16 @@ QString FrmPrincipal::llocDialeg(const QString &tipus, const QString &sufix) con
     }
     if (sufix.isEmpty())
         return carpeta;
-    // The lesson's name, else the program's and the day's.
-    const QString nom = m_leccio.isEmpty()
+    // The lesson's name, else the program's and the day's; a student's copy of a teacher's
+    // lesson with the student's name, or "alumne", after it.
+    QString nom = m_leccio.isEmpty()
         ? QStringLiteral("velotrax-%1").arg(QDate::currentDate().toString(Qt::ISODate))
         : QFileInfo(m_leccio).completeBaseName();
+    if (esFitxerProfessor(m_leccio)) {
+        QString alumne = nomAlumne();
+        alumne.replace(u'/', u'-').replace(u'\\', u'-');
+        nom += u'-' + (alumne.isEmpty() ? QStringLiteral("alumne") : alumne);
+    }
     return QDir(carpeta).filePath(nom + u'.' + sufix);
 }
 
@@ -321,6 +371,8 @@ void FrmPrincipal::recordaCarpeta(const QString &tipus, const QString &cami)
 void FrmPrincipal::mnuFObre_Click()
 {
     pausaSiEnMarxa();
+    if (!potDeixarRepte(QStringLiteral("Si obres una altra lliçó,")))
+        return;
     const QString cami = triaFitxerPerObrir(
         this, QStringLiteral("Obre una lliçó"), filtre, llocDialeg(QStringLiteral("leccio")));
     recordaCarpeta(QStringLiteral("leccio"), cami);
@@ -330,22 +382,29 @@ void FrmPrincipal::mnuFObre_Click()
 
 void FrmPrincipal::mnuFDesa_Click()
 {
-    if (m_leccio.isEmpty()) {
-        mnuFDesaCom_Click();
-        return;
-    }
-    pausaSiEnMarxa();
-    desaLeccio(m_leccio);
+    desa();
 }
 
 void FrmPrincipal::mnuFDesaCom_Click()
+{
+    desaCom();
+}
+
+bool FrmPrincipal::desa()
+{
+    if (m_leccio.isEmpty() || esFitxerProfessor(m_leccio))
+        return desaCom();
+    pausaSiEnMarxa();
+    return desaLeccio(m_leccio);
+}
+
+bool FrmPrincipal::desaCom()
 {
     pausaSiEnMarxa();
     const QString cami = triaFitxerPerDesar(this, QStringLiteral("Desa la lliçó"), filtre,
         QStringLiteral("vtx"), llocDialeg(QStringLiteral("leccio"), QStringLiteral("vtx")));
     recordaCarpeta(QStringLiteral("leccio"), cami);
-    if (!cami.isEmpty())
-        desaLeccio(cami);
+    return !cami.isEmpty() && desaLeccio(cami);
 }
 
 QStringList FrmPrincipal::leccionsRecents() const
@@ -377,6 +436,8 @@ void FrmPrincipal::actualitzaRecents()
         a->setToolTip(QDir::toNativeSeparators(cami));
         connect(a, &QAction::triggered, this, [this, cami] {
             pausaSiEnMarxa();
+            if (!potDeixarRepte(QStringLiteral("Si obres una altra lliçó,")))
+                return;
             if (!obreLeccio(cami) && !QFileInfo::exists(cami)) {
                 QStringList r = leccionsRecents();
                 r.removeAll(cami);
@@ -389,10 +450,17 @@ void FrmPrincipal::actualitzaRecents()
         menu->addAction(QStringLiteral("(cap)"))->setEnabled(false);
 }
 
-void FrmPrincipal::setLeccioInicial(const QString &cami, const QByteArray &natiu)
+void FrmPrincipal::setLeccioInicial(const QString &cami, const QByteArray &natiu, bool alumne)
 {
     m_leccioInicial = cami;
     m_leccioInicialNativa = natiu;
+    m_alumneSessio = m_alumneSessio || alumne;
+    actualitzaMenuReptes();
+}
+
+QString FrmPrincipal::nomAlumne()
+{
+    return preferencies().value(QStringLiteral("alumne/nom")).toString();
 }
 
 void FrmPrincipal::obreLeccioInicial()

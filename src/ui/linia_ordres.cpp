@@ -11,6 +11,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -29,14 +30,19 @@ void escriu(const QString &text)
 
 std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
 {
-    // The usual start, with no argument or a lesson's name, needs no parser: an application
-    // object made and destroyed here would cost the start-up time.
-    if (argc == 1 || (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0')) {
+    // The usual start, with no argument or a lesson's name (for students or not), needs no
+    // parser: an application object made and destroyed here would cost the start-up time.
+    const auto fitxer = [](const char *a) {
+        return a[0] != '-' && a[0] != '\0';
+    };
+    const bool perAlumne = argc == 3 && std::strcmp(argv[1], "--alumne") == 0 && fitxer(argv[2]);
+    if (argc == 1 || (argc == 2 && fitxer(argv[1])) || perAlumne) {
         LiniaOrdres l;
-        if (argc == 2) {
-            l.fitxerNatiu = QByteArray(argv[1]);
+        if (argc >= 2) {
+            l.fitxerNatiu = QByteArray(argv[argc - 1]);
             l.fitxer = QFile::decodeName(l.fitxerNatiu);
         }
+        l.alumne = perAlumne;
         return l;
     }
     QCoreApplication nucli(argc, argv);
@@ -53,8 +59,14 @@ std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
         QStringLiteral("Mostra aquesta ajuda i surt."));
     const QCommandLineOption versio({ QStringLiteral("v"), QStringLiteral("version") },
         QStringLiteral("Mostra la versió del programa i surt."));
+    const QCommandLineOption alumne(QStringLiteral("alumne"),
+        QStringLiteral("Obre la lliçó FITXER per a l'alumnat: mentre el seu repte és obert no es "
+                       "pot treure ni canviar, i «Desa» no escriu sobre FITXER (en desa una "
+                       "còpia). És una ajuda per a la classe, no un pany: una lliçó és text que "
+                       "es pot editar."));
     p.addOption(ajuda);
     p.addOption(versio);
+    p.addOption(alumne);
     p.addPositionalArgument(QStringLiteral("FITXER"),
         QStringLiteral("Lliçó de Velotrax (.vtx) que s'obre en començar."),
         QStringLiteral("[FITXER]"));
@@ -89,8 +101,16 @@ std::optional<LiniaOrdres> llegeixLiniaOrdres(int &argc, char **argv, int &codi)
         codi = 1;
         return std::nullopt;
     }
+    if (p.isSet(alumne) && posicionals.isEmpty()) {
+        std::fprintf(stderr,
+            "velotrax: l'opció --alumne demana una lliçó\nProveu «velotrax --help» per a més "
+            "informació.\n");
+        codi = 1;
+        return std::nullopt;
+    }
     LiniaOrdres l;
     l.fitxer = posicionals.value(0);
+    l.alumne = p.isSet(alumne);
     // The argument's own bytes, found again among the arguments.
     for (int n = 1; n < argc && !l.fitxer.isEmpty(); ++n)
         if (QFile::decodeName(QByteArray(argv[n])) == l.fitxer)

@@ -13,6 +13,8 @@ struct LiniaOrdres
     QString fitxer; // a lesson to open after the splash; empty for none
     // The same name as the system's bytes: a name that is not valid text still opens.
     QByteArray fitxerNatiu;
+    // --alumne: student mode, for this lesson and any other opened after it.
+    bool alumne = false;
 };
 
 // Reads the arguments; returns nothing when the program must end at once with `codi`

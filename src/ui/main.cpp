@@ -40,6 +40,6 @@ int main(int argc, char *argv[])
         icona.addFile(QStringLiteral(":/icons/%1x%1/apps/cat.velotrax.velotrax.png").arg(mida));
     QApplication::setWindowIcon(icona);
     FrmPrincipal principal(splash);
-    principal.setLeccioInicial(ordres->fitxer, ordres->fitxerNatiu);
+    principal.setLeccioInicial(ordres->fitxer, ordres->fitxerNatiu, ordres->alumne);
     return app->exec();
 }

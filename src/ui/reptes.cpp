@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTime>
 #include <cmath>
 
 void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
@@ -39,7 +40,9 @@ void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
     connect(obre, &QShortcut::activated, this, [barra, this] {
         // As an access key opens a menu: open, its first item ready for the keys.
         barra->setActiveAction(menus.mnuReptes->menuAction());
-        menus.mnuReptes->setActiveAction(menus.mnuRCrea);
+        // "Crea un repte..." is off while a challenge is open in student mode.
+        menus.mnuReptes->setActiveAction(
+            menus.mnuRCrea->isEnabled() ? menus.mnuRCrea : menus.mnuRMostra);
     });
     menus.mnuRCrea = menus.mnuReptes->addAction(QStringLiteral("&Crea un repte..."));
     connect(menus.mnuRCrea, &QAction::triggered, this, &FrmPrincipal::mnuRCrea_Click);
@@ -51,16 +54,57 @@ void FrmPrincipal::creaMenuReptes(QMenuBar *barra)
     menus.mnuRTorna = menus.mnuReptes->addAction(QStringLiteral("&Torna-ho a provar"));
     connect(menus.mnuRTorna, &QAction::triggered, this, &FrmPrincipal::tornaAProvarRepte);
     menus.mnuRTreu = menus.mnuReptes->addAction(QStringLiteral("T&reu el repte"));
-    connect(menus.mnuRTreu, &QAction::triggered, this, [this] {
-        treuRepte();
-        comprovaCanvis();
-    });
-    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
-        a->setEnabled(false);
+    connect(menus.mnuRTreu, &QAction::triggered, this, &FrmPrincipal::mnuRTreu_Click);
+    actualitzaMenuReptes();
+}
+
+void FrmPrincipal::actualitzaMenuReptes()
+{
+    // "Anàlisi" and "Reptes" are made one after the other: nothing to do before both are.
+    if (!menus.mnuRTreu || !menus.mnuAIntentsCatala)
+        return;
+    const bool alumne = m_repte && modeAlumne();
+    menus.mnuRCrea->setEnabled(!alumne);
+    menus.mnuRTreu->setEnabled(m_repte && !alumne);
+    for (QAction *a :
+        { menus.mnuRMostra, menus.mnuRTorna, menus.mnuAIntentsCatala, menus.mnuAIntentsSimple })
+        a->setEnabled(m_repte.has_value());
+}
+
+void FrmPrincipal::mnuRTreu_Click()
+{
+    // A lesson for students keeps its challenge; the teacher is asked, for the attempts go too.
+    if (!m_repte || modeAlumne())
+        return;
+    pausaSiEnMarxa();
+    if (pregunta(QStringLiteral("Vols treure el repte de la finestra?") + salt
+                + QStringLiteral("La pregunta i el que amaga desapareixen, i la llista d'intents "
+                                 "es perd. La lliçó desada no canvia fins que la desis."),
+            { QStringLiteral("&Treu el repte"), QStringLiteral("Cancel·la") })
+        != 0)
+        return;
+    treuRepte();
+    comprovaCanvis();
+}
+
+bool FrmPrincipal::potDeixarRepte(const QString &accio)
+{
+    if (!m_repte || !modeAlumne())
+        return true;
+    return pregunta(QStringLiteral("Estàs fent el repte d'aquesta lliçó. %1 el repte es tancarà i "
+                                   "es perdrà la llista dels teus intents (si la vols, desa "
+                                   "abans el full de treball o exporta els intents).")
+                        .arg(accio)
+                   + salt + QStringLiteral("Vols deixar el repte?"),
+               { QStringLiteral("&Deixa el repte"), QStringLiteral("Cancel·la") })
+        == 0;
 }
 
 void FrmPrincipal::mnuRCrea_Click()
 {
+    // Disabled for a challenge in student mode; and so kept, should a key reach it.
+    if (m_repte && modeAlumne())
+        return;
     pausaSiEnMarxa();
     Leccio l = leccioActual();
     // A dialog left unfinished comes back as the teacher left it, if the set-up is the same.
@@ -93,6 +137,7 @@ void FrmPrincipal::posaRepte(const Repte &r)
     m_leccioRepte = leccioActual();
     m_repte = r;
     m_intents = 0;
+    m_registreIntents.buida();
     m_repteResolt = false;
     if (!m_finestraRepte) {
         m_finestraRepte = new FinestraRepte(this);
@@ -110,8 +155,7 @@ void FrmPrincipal::posaRepte(const Repte &r)
     bloquejaRepte(true);
     m_finestraRepte->mostra(r, textDiana(r));
     m_finestraRepte->posaIntents(0);
-    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
-        a->setEnabled(true);
+    actualitzaMenuReptes();
     tornaAProvarRepte();
     // At the top right of the screen the window is on, over the plot's empty upper right rather
     // than the panel and readouts, whether or not the window is maximised yet.
@@ -140,10 +184,10 @@ void FrmPrincipal::treuRepte()
     situaATempsZero();
     bloquejaRepte(false);
     m_repte.reset();
+    m_registreIntents.buida();
     m_capaDiana->posa(std::nullopt);
     m_finestraRepte->hide();
-    for (QAction *a : { menus.mnuRMostra, menus.mnuRTorna, menus.mnuRTreu })
-        a->setEnabled(false);
+    actualitzaMenuReptes();
 }
 
 bool FrmPrincipal::amagat(Repte::Amagable a) const
@@ -198,9 +242,12 @@ void FrmPrincipal::amagaRepte(bool amaga)
                 m_taula->hide();
         }
     }
+    // The data's CSV is the table's values: hidden with the exports or with the table.
+    if (r.amaga[Repte::Exportacio] || r.amaga[Repte::Grafiques])
+        for (QAction *a : { menus.mnuFCsvCatala, menus.mnuFCsvSimple })
+            a->setEnabled(!amaga);
     if (r.amaga[Repte::Exportacio])
-        for (QAction *a : { menus.mnuFCsvCatala, menus.mnuFCsvSimple, menus.mnuFImatge,
-                 menus.mnuFPdf, menus.mnuFImprimeix })
+        for (QAction *a : { menus.mnuFImatge, menus.mnuFPdf, menus.mnuFImprimeix })
             a->setEnabled(!amaga);
     if (r.amaga[Repte::Passos]) {
         menus.mnuAEndavant->setEnabled(!amaga);
@@ -320,7 +367,11 @@ void FrmPrincipal::acabaIntent(bool moment)
     QString text;
     if (r.tipus == Repte::Tipus::Prediccio) {
         text = textVeredicte(r, m_resposta, m_prediccio, moment);
+        m_registreIntents.afegeix(
+            intentPrediccio(r, m_resposta, m_prediccio, moment, QTime::currentTime()));
     } else {
+        m_registreIntents.afegeix(
+            intentDiana(r, leccioActual(), m_llancament, moment, QTime::currentTime()));
         const Llancament &ll = m_llancament;
         if (ll.encert)
             text = QStringLiteral("Diana! L'objecte %1 la toca a t = %2 s, a x = %3 m, y = %4 m.")
@@ -359,6 +410,9 @@ void FrmPrincipal::deixaIntent()
     if (!m_intentEnCurs)
         return;
     m_intentEnCurs = false;
+    m_registreIntents.afegeix(intentAturat(*m_repte, leccioActual(),
+        m_repte->tipus == Repte::Tipus::Prediccio ? std::optional(m_prediccio) : std::nullopt,
+        QTime::currentTime()));
     bloquejaRepte(true);
     m_finestraRepte->permet(true, true);
     m_finestraRepte->posaResultat(

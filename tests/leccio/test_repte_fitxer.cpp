@@ -86,6 +86,31 @@ TEST(RepteFitxer, ChallengesReadBackAsWrittenInVersionTwo)
     EXPECT_TRUE(escriuLeccio(base()).contains("\"versio\": \"1.0\""));
 }
 
+// A lesson for students carries the mark inside its challenge: written only when set, read back,
+// and refused by a reader of 1.x as any challenge is, so that no older reader opens it as a
+// teacher's lesson.
+TEST(RepteFitxer, TheStudentMarkTravelsInsideTheChallenge)
+{
+    Leccio l = diana();
+    EXPECT_FALSE(escriuLeccio(l).contains("\"alumne\"")) << "a teacher's lesson is as it was";
+    l.repte->alumne = true;
+    const QByteArray dades = escriuLeccio(l);
+    EXPECT_TRUE(dades.contains("\"alumne\": true")) << dades.toStdString();
+    EXPECT_TRUE(dades.contains("\"versio\": \"2.0\""));
+    const auto r = llegeixLeccio(dades);
+    ASSERT_TRUE(std::holds_alternative<Leccio>(r)) << std::get<QString>(r).toStdString();
+    EXPECT_EQ(std::get<Leccio>(r), l);
+    EXPECT_TRUE(std::get<Leccio>(r).repte->alumne);
+    EXPECT_TRUE(std::holds_alternative<QString>(llegeixLeccio(dades, 1)));
+    // Only true or false.
+    const auto text
+        = canviada([](QJsonObject &o) { o[QStringLiteral("alumne")] = QStringLiteral("sí"); }, l);
+    ASSERT_TRUE(std::holds_alternative<QString>(text));
+    EXPECT_TRUE(std::get<QString>(text).contains(
+        QStringLiteral("la clau «repte.alumne» ha de ser true o false")))
+        << std::get<QString>(text).toStdString();
+}
+
 TEST(RepteFitxer, AReaderOfVersionOneRefusesItInsteadOfShowingTheAnswer)
 {
     const auto r = llegeixLeccio(escriuLeccio(prediccio()), 1);

@@ -67,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(Taula, Ordres,
         Cas { "v", { "-v" }, 0, "GPLv3+", "" },
         Cas { "no_display", {}, 1, "", "velotrax: no es pot obrir cap pantalla" },
         Cas { "unknown_option", { "--xyz" }, 1, "", "desconeguda" },
-        Cas { "two_files", { "a.vtx", "b.vtx" }, 1, "", "com a molt un fitxer" }),
+        Cas { "two_files", { "a.vtx", "b.vtx" }, 1, "", "com a molt un fitxer" },
+        Cas { "help_student_mode", { "--help" }, 0, "--alumne", "" },
+        Cas { "student_mode_without_a_lesson", { "--alumne" }, 1, "", "--alumne demana una lliçó" },
+        // Taken as a lesson to open: what stops it is the missing display.
+        Cas { "student_mode_lesson", { "--alumne", "classe.vtx" }, 1, "",
+            "no es pot obrir cap pantalla" },
+        Cas { "student_mode_after_the_lesson", { "classe.vtx", "--alumne" }, 1, "",
+            "no es pot obrir cap pantalla" }),
     [](const ::testing::TestParamInfo<Cas> &i) { return std::string(i.param.nom); });
 
 } // namespace

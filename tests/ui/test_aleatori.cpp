@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <cmath>
 #include <random>
@@ -271,6 +272,10 @@ TEST_F(Aleatori, TwentyThousandActionsKeepTheWindowSound)
         : 20261213u;
     std::mt19937 gen(llavor);
     QStringList fet;
+    // "Treu el repte" asks first: the answer is yes, as the item did at once before it asked, so
+    // that a seed replays the same actions.
+    auto abans = setPreguntes([](const QString &, const QStringList &) { return 0; });
+    const auto restaura = qScopeGuard([&] { setPreguntes(std::move(abans)); });
     for (int n = 0; n < 20000; ++n) {
         fet << accio(gen);
         const QString error = invariant();

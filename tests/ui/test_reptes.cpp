@@ -355,7 +355,15 @@ TEST_F(Reptes, ATargetIsHitOrMissedOnTheExactCrossing)
     // The target outlives whatever clears the plot.
     w->c.mnuComponents->trigger();
     EXPECT_GT(pixelsDiana(), 0);
+    // Taking it away is asked first; the answer "Treu el repte" takes it.
+    int preguntes = 0;
+    auto abans = setPreguntes([&](const QString &, const QStringList &) {
+        ++preguntes;
+        return 0;
+    });
     w->menus.mnuRTreu->trigger();
+    setPreguntes(std::move(abans));
+    EXPECT_EQ(preguntes, 1);
     EXPECT_EQ(pixelsDiana(), 0);
     EXPECT_FALSE(c.txtDades[2]->isReadOnly());
     EXPECT_FALSE(w->repte());

@@ -90,3 +90,9 @@ double LlencPintor::TextWidth(const std::string &text) const
     return (fm.horizontalAdvance(QString::fromStdString(text)) + m_gruix * 2) / m_lloc.width()
         * m_mon.width();
 }
+
+double LlencPintor::toleranciaFigures() const
+{
+    const double t = m_gruix / 4 / m_lloc.width() * std::abs(m_mon.width());
+    return std::isfinite(t) && t > 0 ? t : 0;
+}

@@ -31,6 +31,8 @@ public:
     void Circle(double x, double y, double radius, Color c) override;
     void Print(const std::string &text) override;
     double TextWidth(const std::string &text) const override;
+    // A quarter of a screen's pixel: on paper no one tells such figures apart.
+    double toleranciaFigures() const override;
 
 private:
     QPointF punt(double x, double y) const;

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -190,6 +192,65 @@ bool CapaDiana::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
+namespace {
+
+// How far beyond the layer a figure may reach before it is cut, in pixels: more than the widest
+// pen, and than the ground's posts.
+constexpr double margeDiana = 16;
+// Beyond this radius in pixels, or with a centre that far, a disc is drawn as the part of it
+// that shows: Qt draws huge figures wrong.
+constexpr double radiDirecte = 1e5;
+
+// The part of a disc of centre (xc, yc) and radius `radi` (plot units along x, a circle on the
+// screen) that shows in `vista` (the layer's pixels and a margin), as a polygon of a few pixels'
+// size: where the disc covers the whole view, the view; where its edge crosses it, the edge
+// sampled finely enough for its curvature (the disc is then over 1e5 pixels across), worked out
+// from the view's centre in double precision so that no huge number reaches Qt. Empty when
+// nothing shows; `vora` gets the edge, when it crosses the view.
+QPolygonF discVisible(const Superficie &pla, const QRectF &vista, double xc, double yc,
+    double radi, QPolygonF &vora)
+{
+    vora.clear();
+    const QPointF o = pla.aPixel(0, 0);
+    const double sx = pla.aPixel(1, 0).x() - o.x(), sy = pla.aPixel(0, 1).y() - o.y();
+    if (!(std::abs(sx) > 0) || !std::isfinite(sx) || !std::isfinite(sy))
+        return {};
+    const QPointF centreVista = vista.center();
+    const QPointF mon = pla.aMon(centreVista);
+    // From the disc's centre to the view's, and the radius, in halves of the plot's x units:
+    // the pixels' directions, with no overflow for any pair of finite numbers.
+    const double a = (mon.x() / 2 - xc / 2) * (sx > 0 ? 1 : -1);
+    const double b = (mon.y() / 2 - yc / 2) * (sy / std::abs(sx));
+    const double g = std::hypot(a, b), meitatRadi = std::abs(radi) / 2;
+    if (!std::isfinite(g))
+        return {};
+    const double pixels = 2 * std::abs(sx); // pixels per unit of those halves
+    const double r = meitatRadi * pixels;
+    // How far the view's centre lies outside the disc, in pixels; and how far its corners are.
+    const double fora = (g - meitatRadi) * pixels;
+    const double l = std::hypot(vista.width(), vista.height()) / 2;
+    if (!(fora <= l))
+        return {};
+    if (fora < -l)
+        return QPolygonF(vista);
+    // Along u, away from the disc's centre; w across.
+    const QPointF u = g > 0 ? QPointF(a / g, b / g) : QPointF(0, -1);
+    const QPointF w(-u.y(), u.x());
+    const double ample = 2 * l;
+    constexpr int trams = 64;
+    for (int k = 0; k <= trams; ++k) {
+        const double v = -ample + 2 * ample * k / trams;
+        // The edge at distance v across: a circle's, written without cancellation.
+        const double t = -fora - v * v / (r + std::sqrt(std::max(0.0, r * r - v * v)));
+        vora << centreVista + t * u + v * w;
+    }
+    QPolygonF disc = vora;
+    disc << centreVista - 3 * l * u + ample * w << centreVista - 3 * l * u - ample * w;
+    return disc;
+}
+
+} // namespace
+
 void CapaDiana::paintEvent(QPaintEvent *)
 {
     if (!m_repte)
@@ -197,21 +258,54 @@ void CapaDiana::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor color = colorDiana();
+    // What is cut to the view is cut in the plot's numbers, before Qt sees a coordinate.
+    const QRectF vista = QRectF(rect()).adjusted(-margeDiana, -margeDiana, margeDiana, margeDiana);
     if (m_repte->diana == Repte::Diana::Terra) {
         // A thick band on the ground, with a post at each end so that a short stretch shows.
-        const QPointF a = m_pla->aPixel(m_repte->x1, 0), b = m_pla->aPixel(m_repte->x2, 0);
+        const double x1 = m_repte->x1, x2 = m_repte->x2;
+        const double e = m_pla->aMon(vista.topLeft()).x(), d = m_pla->aMon(vista.topRight()).x();
+        const double minim = std::min(e, d), maxim = std::max(e, d);
+        const double terra = m_pla->aPixel(0, 0).y();
+        if (!std::isfinite(x1) || !std::isfinite(x2) || !(terra >= vista.top())
+            || !(terra <= vista.bottom()) || std::max(x1, x2) < minim
+            || std::min(x1, x2) > maxim)
+            return;
+        const double c1 = std::clamp(x1, minim, maxim), c2 = std::clamp(x2, minim, maxim);
+        const QPointF a = m_pla->aPixel(c1, 0), b = m_pla->aPixel(c2, 0);
         p.setPen(QPen(color, 7, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
         p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
-        for (const QPointF &e : { a, b })
-            p.drawLine(e + QPointF(0, -12), e + QPointF(0, 12));
+        for (const auto &[extrem, x] : { std::pair { a, x1 }, std::pair { b, x2 } })
+            if (x >= minim && x <= maxim)
+                p.drawLine(extrem + QPointF(0, -12), extrem + QPointF(0, 12));
         return;
     }
-    const QPointF centre = m_pla->aPixel(m_repte->xDisc, m_repte->yDisc);
-    const QPointF vora = m_pla->aPixel(m_repte->xDisc + m_repte->radi, m_repte->yDisc);
-    const double r = std::max(2.0, std::abs(vora.x() - centre.x()));
-    p.setPen(QPen(color, 2));
-    color.setAlpha(70);
-    p.setBrush(color);
-    p.drawEllipse(centre, r, r);
+    const double xc = m_repte->xDisc, yc = m_repte->yDisc, radi = m_repte->radi;
+    if (!std::isfinite(xc) || !std::isfinite(yc) || !std::isfinite(radi))
+        return;
+    const QPointF centre = m_pla->aPixel(xc, yc);
+    const QPointF fiVora = m_pla->aPixel(xc + radi, yc);
+    const double r = std::max(2.0, std::abs(fiVora.x() - centre.x()));
+    if (std::isfinite(centre.x()) && std::isfinite(centre.y()) && r <= radiDirecte
+        && std::abs(centre.x()) <= radiDirecte && std::abs(centre.y()) <= radiDirecte) {
+        p.setPen(QPen(color, 2));
+        color.setAlpha(70);
+        p.setBrush(color);
+        p.drawEllipse(centre, r, r);
+        return;
+    }
+    QPolygonF vora;
+    const QPolygonF disc = discVisible(*m_pla, vista, xc, yc, radi, vora);
+    if (disc.isEmpty())
+        return;
+    QColor fons = color;
+    fons.setAlpha(70);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fons);
+    p.drawPolygon(disc);
+    if (!vora.isEmpty()) {
+        p.setPen(QPen(color, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(vora);
+    }
 }

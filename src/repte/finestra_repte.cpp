@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,6 +35,69 @@ QLabel *etiqueta(QWidget *pare, const QString &nom)
     e->setAccessibleName(nom);
     return e;
 }
+
+// The question in a view that scrolls it: as tall as the label it holds up to its maximum
+// height, beyond which it scrolls. Without a frame or a background of its own, so that a question
+// that fits shows as the label alone would. The keys that page through a text page through it
+// from the label, which keeps the keyboard focus it had.
+class AreaPregunta : public QScrollArea
+{
+public:
+    AreaPregunta(QLabel *etiqueta, QWidget *pare)
+        : QScrollArea(pare)
+        , m_etiqueta(etiqueta)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setSizePolicy(etiqueta->sizePolicy());
+        viewport()->setAutoFillBackground(false);
+        setWidget(etiqueta);
+        // As before, the window's own background shows through the label.
+        etiqueta->setAutoFillBackground(false);
+        etiqueta->installEventFilter(this);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ample) const override
+    {
+        return std::min(m_etiqueta->heightForWidth(ample), maximumHeight());
+    }
+    QSize sizeHint() const override { return limita(m_etiqueta->sizeHint()); }
+    QSize minimumSizeHint() const override { return limita(m_etiqueta->minimumSizeHint()); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        QScrollBar *barra = verticalScrollBar();
+        if (o == m_etiqueta && e->type() == QEvent::KeyPress && barra->maximum() > 0) {
+            const auto *tecla = static_cast<QKeyEvent *>(e);
+            const bool ctrl = tecla->modifiers() & Qt::ControlModifier;
+            const auto accio = tecla->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                : tecla->key() == Qt::Key_PageUp                ? QAbstractSlider::SliderPageStepSub
+                : ctrl && tecla->key() == Qt::Key_Home          ? QAbstractSlider::SliderToMinimum
+                : ctrl && tecla->key() == Qt::Key_End           ? QAbstractSlider::SliderToMaximum
+                                                                : QAbstractSlider::SliderNoAction;
+            if (accio != QAbstractSlider::SliderNoAction) {
+                barra->triggerAction(accio);
+                return true;
+            }
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    // A size of the label's, no taller than the view may be; wider by the scroll bar where the
+    // label is taller.
+    QSize limita(QSize mida) const
+    {
+        if (mida.height() > maximumHeight())
+            mida = QSize(mida.width() + verticalScrollBar()->sizeHint().width(), maximumHeight());
+        return mida;
+    }
+
+    QLabel *m_etiqueta;
+};
 
 } // namespace
 
@@ -52,7 +119,8 @@ FinestraRepte::FinestraRepte(QWidget *pare)
     QFont f = lblPregunta->font();
     f.setBold(true);
     lblPregunta->setFont(f);
-    capsa->addWidget(lblPregunta);
+    areaPregunta = new AreaPregunta(lblPregunta, this);
+    capsa->addWidget(areaPregunta);
 
     auto *fila = new QHBoxLayout;
     lblResposta = new QLabel(QStringLiteral("La teva &predicció:"), this);
@@ -133,7 +201,44 @@ void FinestraRepte::segueixZoom()
         layout()->activate();
     const int ample = std::max(qRound(width() * factorZoom() / m_zoom), minimumSizeHint().width());
     m_zoom = factorZoom();
-    resize(ample, heightForWidth(ample) > 0 ? heightForWidth(ample) : sizeHint().height());
+    resize(ample, alcadaPer(ample));
+    dinsPantalla();
+}
+
+int FinestraRepte::alcadaPer(int ample)
+{
+    const auto alcada = [this, ample] {
+        const int h = heightForWidth(ample);
+        return h > 0 ? h : sizeHint().height();
+    };
+    const QScreen *pantalla = screen();
+    if (!pantalla || !layout())
+        return alcada();
+    // The rest of the window is what it takes whatever room the question has now.
+    const QMargins m = layout()->contentsMargins();
+    const int resta = alcada() - areaPregunta->heightForWidth(ample - m.left() - m.right());
+    // The frame the window manager puts around it: measured once it has one, else a title bar.
+    const int marc = isVisible() && frameGeometry().height() > height()
+        ? frameGeometry().height() - height()
+        : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int lloc = pantalla->availableGeometry().height() - marc - resta;
+    const int maxim = std::max(3 * lblPregunta->fontMetrics().lineSpacing(), lloc);
+    if (areaPregunta->maximumHeight() != maxim) {
+        areaPregunta->setMaximumHeight(maxim);
+        layout()->invalidate();
+    }
+    return alcada();
+}
+
+void FinestraRepte::ajustaAlcada()
+{
+    resize(width(), alcadaPer(width()));
+    dinsPantalla();
+}
+
+void FinestraRepte::showEvent(QShowEvent *e)
+{
+    FinestraAuxiliar::showEvent(e);
     dinsPantalla();
 }
 
@@ -143,7 +248,7 @@ void FinestraRepte::posaResultat(const QString &text)
     lblResultat->setVisible(!text.isEmpty());
     posaTextLlegible(lblResultat, text);
     // As tall as what it shows.
-    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+    ajustaAlcada();
 }
 
 void FinestraRepte::permet(bool comprova, bool llanca)

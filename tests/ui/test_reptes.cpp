@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -443,6 +445,59 @@ TEST_F(Reptes, ATargetOfAnyExtentIsDrawnCutToThePlot)
             EXPECT_NE(amb.pixel(dalt), sense.pixel(dalt));
         }
     }
+}
+
+// A question of 5,000 lines scrolls within the challenge window, which stays on the screen with
+// its controls: the answer box and "Comprova" show inside the screen and work, the page keys
+// scroll the question from it, and a screen reader still reads the whole question.
+TEST_F(Reptes, ALongQuestionScrollsAndTheControlsStayOnTheScreen)
+{
+    mostra();
+    Leccio l = prediccio({});
+    QStringList linies;
+    for (int n = 1; n <= 5000; ++n)
+        linies << QStringLiteral("Línia %1 de la pregunta.").arg(n);
+    l.repte->pregunta = linies.join(u'\n');
+    w->aplicaLeccio(l);
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f && f->isVisible());
+    QCoreApplication::processEvents();
+    auto dinsPantalla = [&](const char *quan) {
+        SCOPED_TRACE(quan);
+        const QRect pantalla = f->screen()->availableGeometry();
+        EXPECT_TRUE(pantalla.contains(f->frameGeometry()));
+        for (QWidget *c : std::initializer_list<QWidget *> { f->txtResposta, f->cmdComprova,
+                 f->cmdTornaAProvar, f->lblIntents }) {
+            EXPECT_TRUE(c->isVisible()) << c->accessibleName().toStdString();
+            EXPECT_TRUE(f->rect().contains(QRect(c->mapTo(f, QPoint(0, 0)), c->size())))
+                << c->accessibleName().toStdString();
+            EXPECT_TRUE(pantalla.contains(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())))
+                << c->accessibleName().toStdString();
+        }
+    };
+    dinsPantalla("shown");
+
+    EXPECT_EQ(f->lblPregunta->text(), l.repte->pregunta);
+    EXPECT_EQ(f->lblPregunta->accessibleDescription(), l.repte->pregunta);
+    ASSERT_TRUE(f->areaPregunta);
+    QScrollBar *barra = f->areaPregunta->verticalScrollBar();
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_GT(barra->maximum(), 0);
+    QApplication::setActiveWindow(f);
+    f->lblPregunta->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f->lblPregunta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(barra->value(), barra->maximum());
+
+    escriu(f->txtResposta, QStringLiteral("41"));
+    QTest::mouseClick(f->cmdComprova, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte"))) << resultat().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->lblResultat->isVisible());
+    dinsPantalla("with the verdict");
 }
 
 TEST_F(Reptes, ATeacherMakesOneInTheDialogSavesItAndAStudentOpensIt)

@@ -17,8 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -61,7 +61,7 @@ struct FinestraLlarga
 
     FinestraLlarga(const std::function<void(FrmPrincipal &)> &comenca, int ticks)
     {
-        abans = setMissatgeria([](const QString &) { });
+        abans = setMissatgeria([](const QString &) {});
         w = std::make_unique<FrmPrincipal>();
         QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QCoreApplication::sendEvent(w->splash(), &tecla);
@@ -141,8 +141,8 @@ QLabel *etiqueta(FrmPrincipal &w, const QString &nom)
     return nullptr;
 }
 
-void enviaRatoli(Superficie *s, QEvent::Type tipus, QPointF p, Qt::MouseButton boto,
-    Qt::MouseButtons botons)
+void enviaRatoli(
+    Superficie *s, QEvent::Type tipus, QPointF p, Qt::MouseButton boto, Qt::MouseButtons botons)
 {
     QMouseEvent e(tipus, p, s->mapToGlobal(p), boto, botons, Qt::NoModifier);
     QCoreApplication::sendEvent(s, &e);

@@ -101,9 +101,9 @@ void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
 
 // Which of the trace's marks to draw: for tick n of the record, bit i - 1 for object i. Every
 // mark is opaque and an object's marks are all alike, so a mark that a later mark of the same
-// object covers exactly (on a surface of pixels, one at the very same point) does not show: whatever
-// is drawn between, the later one is drawn over it. Those are left out, so that an object at
-// rest, or a slow one on paper, costs what its distinct places cost, with the same picture.
+// object covers exactly (on a surface of pixels, one at the very same point) does not show:
+// whatever is drawn between, the later one is drawn over it. Those are left out, so that an object
+// at rest, or a slow one on paper, costs what its distinct places cost, with the same picture.
 std::vector<std::uint8_t> marquesVisibles(const Context &ctx, int objectes)
 {
     const Model &m = ctx.model;

@@ -8,10 +8,10 @@
 #include "toolkit/superficie.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -312,8 +312,8 @@ constexpr double radiDirecte = 1e5;
 // sampled finely enough for its curvature (the disc is then over 1e5 pixels across), worked out
 // from the view's centre in double precision so that no huge number reaches Qt. Empty when
 // nothing shows; `vora` gets the edge, when it crosses the view.
-QPolygonF discVisible(const Superficie &pla, const QRectF &vista, double xc, double yc,
-    double radi, QPolygonF &vora)
+QPolygonF discVisible(
+    const Superficie &pla, const QRectF &vista, double xc, double yc, double radi, QPolygonF &vora)
 {
     vora.clear();
     const QPointF o = pla.aPixel(0, 0);
@@ -372,8 +372,7 @@ void CapaDiana::paintEvent(QPaintEvent *)
         const double minim = std::min(e, d), maxim = std::max(e, d);
         const double terra = m_pla->aPixel(0, 0).y();
         if (!std::isfinite(x1) || !std::isfinite(x2) || !(terra >= vista.top())
-            || !(terra <= vista.bottom()) || std::max(x1, x2) < minim
-            || std::min(x1, x2) > maxim)
+            || !(terra <= vista.bottom()) || std::max(x1, x2) < minim || std::min(x1, x2) > maxim)
             return;
         const double c1 = std::clamp(x1, minim, maxim), c2 = std::clamp(x2, minim, maxim);
         const QPointF a = m_pla->aPixel(c1, 0), b = m_pla->aPixel(c2, 0);

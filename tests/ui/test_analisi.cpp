@@ -936,8 +936,8 @@ TEST_F(Analisi, ALongWorksheetSaysHowFarItHasGoneAndACancelWritesNothing)
     EXPECT_EQ(parts.back(), 1.0);
     // Four pages (the plot, the graphs, the table thinned to two): the plot's is the first
     // quarter.
-    EXPECT_GE(std::count_if(parts.begin(), parts.end(), [](double f) { return f > 0 && f < 0.2; }),
-        5);
+    EXPECT_GE(
+        std::count_if(parts.begin(), parts.end(), [](double f) { return f > 0 && f < 0.2; }), 5);
 
     // Cancelled while drawing the plot.
     parts.clear();

@@ -368,7 +368,9 @@ TEST_F(Reptes, ATargetOfAnyExtentIsDrawnCutToThePlot)
             capa = c;
     ASSERT_TRUE(capa);
     Superficie *s = w->superficie;
-    auto imatge = [&] { return s->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto imatge = [&] {
+        return s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
     const QRgb lila = colorDiana().rgb();
     auto esLila = [&](const QImage &img, QPointF p) {
         return (img.pixel(p.toPoint()) & 0xffffff) == (lila & 0xffffff);
@@ -412,7 +414,8 @@ TEST_F(Reptes, ATargetOfAnyExtentIsDrawnCutToThePlot)
         if (nom.startsWith(QStringLiteral("ground"))) {
             const bool fora = nom.endsWith(QStringLiteral("far right"));
             EXPECT_EQ(pixelsDiana() > 0, !fora);
-            EXPECT_EQ(esLila(amb, QPointF(dreta, terra)), nom.endsWith(QStringLiteral("everywhere")))
+            EXPECT_EQ(
+                esLila(amb, QPointF(dreta, terra)), nom.endsWith(QStringLiteral("everywhere")))
                 << "the plot's right edge";
             if (nom.endsWith(QStringLiteral("20 m"))) {
                 EXPECT_TRUE(esLila(amb, s->aPixel(10, 0)));
@@ -466,8 +469,8 @@ TEST_F(Reptes, ALongQuestionScrollsAndTheControlsStayOnTheScreen)
         SCOPED_TRACE(quan);
         const QRect pantalla = f->screen()->availableGeometry();
         EXPECT_TRUE(pantalla.contains(f->frameGeometry()));
-        for (QWidget *c : std::initializer_list<QWidget *> { f->txtResposta, f->cmdComprova,
-                 f->cmdTornaAProvar, f->lblIntents }) {
+        for (QWidget *c : std::initializer_list<QWidget *> {
+                 f->txtResposta, f->cmdComprova, f->cmdTornaAProvar, f->lblIntents }) {
             EXPECT_TRUE(c->isVisible()) << c->accessibleName().toStdString();
             EXPECT_TRUE(f->rect().contains(QRect(c->mapTo(f, QPoint(0, 0)), c->size())))
                 << c->accessibleName().toStdString();

@@ -306,51 +306,48 @@ constexpr double margeDiana = 16;
 // that shows: Qt draws huge figures wrong.
 constexpr double radiDirecte = 1e5;
 
-// The part of a disc of centre (xc, yc) and radius `radi` (plot units along x, a circle on the
-// screen) that shows in `vista` (the layer's pixels and a margin), as a polygon of a few pixels'
-// size: where the disc covers the whole view, the view; where its edge crosses it, the edge
-// sampled finely enough for its curvature (the disc is then over 1e5 pixels across), worked out
-// from the view's centre in double precision so that no huge number reaches Qt. Empty when
-// nothing shows; `vora` gets the edge, when it crosses the view.
+// The part of a disc of centre (xc, yc) and radius `radi` (metres of the plot, where hits are
+// judged) that shows in `vista` (the layer's pixels and a margin), as a polygon of pixels near
+// the view: where the disc covers the whole view, the view; where its edge crosses it, the edge
+// sampled finely enough for its curvature (the disc is then over 1e5 pixels across). The edge is
+// worked out in metres from the view's centre, in double precision, so that no huge number
+// reaches Qt: only points near the view are turned into pixels. Empty when nothing shows; `vora`
+// gets the edge, when it crosses the view.
 QPolygonF discVisible(
     const Superficie &pla, const QRectF &vista, double xc, double yc, double radi, QPolygonF &vora)
 {
     vora.clear();
-    const QPointF o = pla.aPixel(0, 0);
-    const double sx = pla.aPixel(1, 0).x() - o.x(), sy = pla.aPixel(0, 1).y() - o.y();
-    if (!(std::abs(sx) > 0) || !std::isfinite(sx) || !std::isfinite(sy))
+    const QPointF centre = pla.aMon(vista.center());
+    const QRectF mon
+        = QRectF(pla.aMon(vista.topLeft()), pla.aMon(vista.bottomRight())).normalized();
+    // From the disc's centre to the view's, in halves: no overflow for any pair of finite numbers.
+    const double a = centre.x() / 2 - xc / 2, b = centre.y() / 2 - yc / 2;
+    const double g = std::hypot(a, b), r = std::abs(radi);
+    const double l = std::hypot(mon.width(), mon.height()) / 2;
+    if (!std::isfinite(g) || !(l > 0) || !std::isfinite(l))
         return {};
-    const QPointF centreVista = vista.center();
-    const QPointF mon = pla.aMon(centreVista);
-    // From the disc's centre to the view's, and the radius, in halves of the plot's x units:
-    // the pixels' directions, with no overflow for any pair of finite numbers.
-    const double a = (mon.x() / 2 - xc / 2) * (sx > 0 ? 1 : -1);
-    const double b = (mon.y() / 2 - yc / 2) * (sy / std::abs(sx));
-    const double g = std::hypot(a, b), meitatRadi = std::abs(radi) / 2;
-    if (!std::isfinite(g))
-        return {};
-    const double pixels = 2 * std::abs(sx); // pixels per unit of those halves
-    const double r = meitatRadi * pixels;
-    // How far the view's centre lies outside the disc, in pixels; and how far its corners are.
-    const double fora = (g - meitatRadi) * pixels;
-    const double l = std::hypot(vista.width(), vista.height()) / 2;
+    // How far the view's centre lies outside the disc; its corners are l from it.
+    const double fora = 2 * (g - r / 2);
     if (!(fora <= l))
         return {};
     if (fora < -l)
         return QPolygonF(vista);
     // Along u, away from the disc's centre; w across.
-    const QPointF u = g > 0 ? QPointF(a / g, b / g) : QPointF(0, -1);
+    const QPointF u = g > 0 ? QPointF(a / g, b / g) : QPointF(0, 1);
     const QPointF w(-u.y(), u.x());
     const double ample = 2 * l;
+    const auto punt = [&](double t, double v) {
+        const QPointF p = centre + t * u + v * w;
+        return pla.aPixel(p.x(), p.y());
+    };
     constexpr int trams = 64;
     for (int k = 0; k <= trams; ++k) {
         const double v = -ample + 2 * ample * k / trams;
         // The edge at distance v across: a circle's, written without cancellation.
-        const double t = -fora - v * v / (r + std::sqrt(std::max(0.0, r * r - v * v)));
-        vora << centreVista + t * u + v * w;
+        vora << punt(-fora - v * v / (r + std::sqrt(std::max(0.0, r * r - v * v))), v);
     }
     QPolygonF disc = vora;
-    disc << centreVista - 3 * l * u + ample * w << centreVista - 3 * l * u - ample * w;
+    disc << punt(-3 * l, ample) << punt(-3 * l, -ample);
     return disc;
 }
 

@@ -352,8 +352,8 @@ TEST_F(Reptes, ATargetIsHitOrMissedOnTheExactCrossing)
 
 // A target of any extent is drawn, cut to the plot: a stretch of ground from -1e300 m to 1e300 m
 // across the whole plot, or from -1e300 m to 20 m with its post at 20 m; a disc of radius 1e200 m
-// (or the largest number) over all of it; a disc 1e6 m across whose edge crosses the plot where
-// it lies, 10 m up. One wholly off the plot draws nothing.
+// (or the largest number) over all of it; a disc of radius 1e6 m whose edge crosses the plot
+// where it lies, 10 m up, where hits are judged. One wholly off the plot draws nothing.
 TEST_F(Reptes, ATargetOfAnyExtentIsDrawnCutToThePlot)
 {
     mostra();

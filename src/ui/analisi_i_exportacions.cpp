@@ -265,12 +265,14 @@ void FrmPrincipal::mnuFPdf_Click()
     if (cami.isEmpty())
         return;
     // A long run's worksheet takes a while: it says how far it has gone, and a cancel writes
-    // nothing.
-    DialegProgres progres(this, QStringLiteral("S'està preparant el document PDF..."));
-    const QByteArray pdf
-        = pdfFullTreball(ctx, fullTreball(), [&](double fet) { return progres.avanca(fet); });
-    if (progres.cancellat())
-        return;
+    // nothing. The dialog goes before any message about the file.
+    QByteArray pdf;
+    {
+        DialegProgres progres(this, QStringLiteral("S'està preparant el document PDF..."));
+        pdf = pdfFullTreball(ctx, fullTreball(), [&](double fet) { return progres.avanca(fet); });
+        if (progres.cancellat())
+            return;
+    }
     desaExportacio(cami, pdf, QStringLiteral("el document PDF"));
 }
 
@@ -342,15 +344,18 @@ void FrmPrincipal::imprimeix(QPrinter &impressora)
         tiratge.copies = impressora.copyCount();
         tiratge.ordenades = impressora.collateCopies();
     }
-    DialegProgres progres(this, QStringLiteral("S'està imprimint el full de treball..."));
-    const int pagines = dibuixaFullTreball(
-        impressora, ctx, fullTreball(), tiratge, [&](double fet) { return progres.avanca(fet); });
-    if (progres.cancellat()) {
-        // Qt's print engines cannot take back a job once it has begun; a file is removed.
-        impressora.abort();
-        if (!impressora.outputFileName().isEmpty())
-            QFile::remove(impressora.outputFileName());
-        return;
+    int pagines = 0;
+    {
+        DialegProgres progres(this, QStringLiteral("S'està imprimint el full de treball..."));
+        pagines = dibuixaFullTreball(impressora, ctx, fullTreball(), tiratge,
+            [&](double fet) { return progres.avanca(fet); });
+        if (progres.cancellat()) {
+            // Qt's print engines cannot take back a job once it has begun; a file is removed.
+            impressora.abort();
+            if (!impressora.outputFileName().isEmpty())
+                QFile::remove(impressora.outputFileName());
+            return;
+        }
     }
     if (!tiratge.pagines.isEmpty() && tiratge.pagines.firstPage() > pagines)
         missatge(QStringLiteral("No s'ha imprès res: el full de treball només té %1 pàgines.")

@@ -6,14 +6,19 @@
 #    screen, watched from outside by bench/espera_finestra (an X client that waits for the map),
 #    and peak resident memory (VmHWM) a second after that, against a bare Qt Widgets window built
 #    by the same CMake; the two programs take turns run by run, and the medians are compared;
-#  - the cost of a whole tick, against a bare QPainter loop drawing the same primitives.
+#  - the cost of a whole tick, against a bare QPainter loop drawing the same primitives;
+#  - after a long run, what a user waits for, against budgets: the probe (pointer and click) and
+#    a step with the notable points within a frame (16 ms) with 36,000 recorded ticks (an hour
+#    of slow motion), and the worksheet of 50,000 ticks, whose progress is updated at least
+#    every tenth of a second and whose peak memory stays below twice the window's before it.
 # Usage: bench/compare.sh [runs]     (default 15 runs; installs what is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 tools/dependencies.sh libbenchmark-dev xvfb xauth libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELOTRAX_TESTS=OFF -DVELOTRAX_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target velotrax bare_window bench_velotrax espera_finestra >/dev/null
+cmake --build build-bench -j"$(nproc)" --target velotrax bare_window bench_velotrax bench_finestra \
+  espera_finestra >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -51,3 +56,34 @@ bare=$(grep BM_PintaNu "$out/ticks.csv" | cut -d, -f4)
 echo "tick against the bare drawing of the same primitives: ratio $(awk "BEGIN { printf \"%.2f\", $tick / $bare }")"
 graphs=$(grep BM_TickAmbGrafiques "$out/ticks.csv" | cut -d, -f4)
 echo "a tick with the graphs window drawn again after it: $graphs us"
+
+# The value of a column, named by its header, in the median row of a benchmark's CSV report.
+colonna() {
+  awk -F, -v nom="$2" 'NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == nom) c = i } next }
+    /_median/ && c { gsub(/"/, "", $c); print $c; exit }' "$1"
+}
+# A measure against its budget: what, value, budget, unit.
+pressupost() {
+  awk -v q="$1" -v v="$2" -v b="$3" -v u="$4" 'BEGIN {
+    printf "%s: %s %s (budget %s %s) %s\n", q, (v == "" ? "none" : v), u, b, u,
+      (v != "" && v + 0 <= b + 0) ? "ok" : "OVER" }'
+}
+for filtre in BM_SondaPunter BM_SondaClic BM_PasAmbNotables BM_FullTreball; do
+  QT_QPA_PLATFORM=offscreen build-bench/bench/bench_finestra --benchmark_filter="$filtre" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2>/dev/null >"$out/$filtre.csv" || true
+done
+pressupost "probe hover, 36,000 ticks at rest (median ms)" \
+  "$(colonna "$out/BM_SondaPunter.csv" real_time)" 16 ms
+pressupost "probe click that pins it, 36,000 ticks at rest (median ms)" \
+  "$(colonna "$out/BM_SondaClic.csv" real_time)" 16 ms
+pressupost "step with the notable points on, 36,000 ticks (median ms)" \
+  "$(colonna "$out/BM_PasAmbNotables.csv" real_time)" 16 ms
+echo "worksheet of 50,000 ticks as PDF (median): $(colonna "$out/BM_FullTreball.csv" real_time) ms," \
+  "$(colonna "$out/BM_FullTreball.csv" pdf_kib) KiB"
+pressupost "worksheet's longest wait between two updates of its progress (median ms)" \
+  "$(colonna "$out/BM_FullTreball.csv" longest_wait_ms)" 100 ms
+abans=$(colonna "$out/BM_FullTreball.csv" rss_before_kib)
+pic=$(colonna "$out/BM_FullTreball.csv" peak_kib)
+pressupost "worksheet's peak memory against the window's before it (ratio)" \
+  "$( [ -n "$abans" ] && [ -n "$pic" ] && awk "BEGIN { printf \"%.2f\", $pic / $abans }")" 2 x

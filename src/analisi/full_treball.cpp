@@ -42,6 +42,36 @@ private:
     int m_dalt;
 };
 
+// How far the worksheet's drawing has gone: its pages in turn, each an equal part of the whole,
+// and within a page what its own drawing says. Once told to stop, it stays stopped.
+class Avanc
+{
+public:
+    explicit Avanc(const ProgresFull &f)
+        : m_f(f)
+    { }
+    void posaPagines(std::size_t n) { m_pagines = std::max<std::size_t>(1, n); }
+    // The k-th page drawn (from 0) begins; whether to go on.
+    bool pagina(std::size_t k)
+    {
+        m_pagina = k;
+        return avanca(0);
+    }
+    // A part of the page being drawn is done; whether to go on.
+    bool avanca(double part)
+    {
+        if (!m_aturat && m_f)
+            m_aturat = !m_f((double(m_pagina) + std::clamp(part, 0.0, 1.0)) / double(m_pagines));
+        return !m_aturat;
+    }
+    bool aturat() const { return m_aturat; }
+
+private:
+    const ProgresFull &m_f;
+    std::size_t m_pagines = 1, m_pagina = 0;
+    bool m_aturat = false;
+};
+
 QFont lletra(double punts, bool negreta = false)
 {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -181,7 +211,7 @@ void afegeixTitol(std::vector<Peca> &peces, const QString &text, const QFont &ll
 
 // The plot at the current time, cropped to the plot area (the axes' left end to the right
 // edge, with room for the numbers across them), its shape kept, within the rectangle.
-void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p)
+void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p, Avanc &avanc)
 {
     const Simulacio &s = ctx.model.sim;
     // A little room beyond the plot's ends, for the numbers printed across them, and above its
@@ -199,6 +229,9 @@ void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &
     const double gruix = p.mm(0.2);
     LlencPintor llenc(g, QRectF(s.xEix - vora, s.yMin, normal.width(), normal.height()), lloc,
         ctx.llenc.ampladaMarcFinestra(), ctx.llenc.alcadaMarcFinestra(), gruix, lletra(8));
+    // A long run's trace is most of the figures: about a mark per tick and object.
+    llenc.posaAvanc(double(ctx.model.registre.mida()) * (s.dosObjectes ? 2 : 1) + 200,
+        [&avanc](double part) { return avanc.avanca(part); });
     Context pagina { ctx.model, ctx.c, llenc };
     // The scene's drawing sets where the axes start, from the window's frame: the same place,
     // kept as it was.
@@ -210,14 +243,15 @@ void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &
     g.drawRect(lloc);
 }
 
-void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const Pagina &p)
+void dibuixaGrafiques(
+    QPainter &g, const Context &ctx, const QRect &dins, const Pagina &p, Avanc &avanc)
 {
     g.setFont(lletra(8));
     const double zoom = p.mm(25.4) / 96; // the screen's pixel, on paper
     const int columnes = 2, files = 3;
     const int ample = dins.width() / columnes, alt = dins.height() / files;
     const bool marca = !ctx.model.registre.buit() && ctx.model.estat != EstatExecucio::EnMarxa;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 6 && avanc.avanca(k / 6.0); ++k) {
         const QRect r(dins.left() + (k % 2) * ample, dins.top() + (k / 2) * alt, ample - p.mm(3),
             alt - p.mm(3));
         const EscalaGrafica e = escalaGrafica(ctx.model.registre, k);
@@ -230,7 +264,7 @@ void dibuixaGrafiques(QPainter &g, const Context &ctx, const QRect &dins, const 
 }
 
 // Page 1: the header, the parameters and the plot.
-void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina &p)
+void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina &p, Avanc &avanc)
 {
     const QRect area = p.area();
     g.setFont(lletra(16, true));
@@ -261,11 +295,11 @@ void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina
     y += fm.height() + int(p.mm(5));
     g.setFont(lletra(9));
     y = escriuLinies(g, area, y, f.parametres) + int(p.mm(4));
-    dibuixaGrafica(g, ctx, QRect(area.left(), y, area.width(), area.bottom() - y), p);
+    dibuixaGrafica(g, ctx, QRect(area.left(), y, area.width(), area.bottom() - y), p, avanc);
 }
 
 // Page 2: the graphs.
-void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p)
+void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p, Avanc &avanc)
 {
     const QRect area = p.area();
     g.setPen(Qt::black);
@@ -273,7 +307,8 @@ void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p)
     g.drawText(area.left(), area.top() + g.fontMetrics().ascent(),
         QStringLiteral("Gràfiques en funció del temps"));
     const int dalt = area.top() + g.fontMetrics().height() + int(p.mm(3));
-    dibuixaGrafiques(g, ctx, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p);
+    dibuixaGrafiques(
+        g, ctx, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p, avanc);
 }
 
 // The table: every row when they fit two pages, else every n-th.
@@ -495,8 +530,8 @@ QPageSize paperLocal()
             : QPageSize::A4);
 }
 
-int dibuixaFullTreball(
-    QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge)
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f,
+    const Tiratge &tiratge, const ProgresFull &progres)
 {
     const Pagina primera(dispositiu);
     // With a student's name, the pages after the first keep room for it at their top.
@@ -504,11 +539,12 @@ int dibuixaFullTreball(
         ? 0
         : QFontMetrics(lletra(9), &dispositiu).height() + int(primera.mm(4));
     const Pagina p(dispositiu, dalt);
+    Avanc avanc(progres);
     const Registre &r = ctx.model.registre;
     // Each page drawn by a function of its own, from a painter as it begins: any of them may
     // be printed alone, or again for a copy.
     std::vector<std::function<void(QPainter &)>> pagines;
-    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, primera); });
+    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, primera, avanc); });
     std::vector<std::unique_ptr<Peca>> capcaleres;
     std::vector<Peca> repte;
     std::vector<PaginaFlux> fluxRepte;
@@ -519,7 +555,7 @@ int dibuixaFullTreball(
             pagines.push_back([&, pf = &pf](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
     }
     if (f.grafiques)
-        pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p); });
+        pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p, avanc); });
     std::optional<Taula> taula;
     if (f.taula && !r.buit()) {
         taula = disposaTaula(r, dispositiu, p.area());
@@ -553,8 +589,9 @@ int dibuixaFullTreball(
     // Nothing in the range: no page at all, not a blank one.
     if (ordre.empty())
         return total;
+    avanc.posaPagines(ordre.size());
     QPainter g(&dispositiu);
-    for (std::size_t i = 0; i < ordre.size(); ++i) {
+    for (std::size_t i = 0; i < ordre.size() && avanc.pagina(i); ++i) {
         if (i > 0)
             dispositiu.newPage();
         g.save();
@@ -564,10 +601,12 @@ int dibuixaFullTreball(
         g.restore();
     }
     g.end();
+    if (!avanc.aturat())
+        avanc.pagina(ordre.size());
     return total;
 }
 
-QByteArray pdfFullTreball(Context &ctx, const FullTreball &f)
+QByteArray pdfFullTreball(Context &ctx, const FullTreball &f, const ProgresFull &progres)
 {
     QByteArray dades;
     QBuffer b(&dades);
@@ -578,6 +617,10 @@ QByteArray pdfFullTreball(Context &ctx, const FullTreball &f)
     w.setResolution(300);
     w.setTitle(f.titol);
     w.setCreator(QStringLiteral("Velotrax"));
-    dibuixaFullTreball(w, ctx, f);
-    return dades;
+    bool aturat = false;
+    dibuixaFullTreball(w, ctx, f, {}, [&](double fet) {
+        aturat = progres && !progres(fet);
+        return !aturat;
+    });
+    return aturat ? QByteArray() : dades;
 }

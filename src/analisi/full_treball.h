@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // A challenge on paper: what it asks, room for the student's prediction and reasoning, and the
@@ -45,6 +46,10 @@ struct Tiratge
     bool ordenades = true; // each copy whole in turn (1 2, 1 2), else each page repeated (1 1, 2 2)
 };
 
+// How far the drawing of a worksheet has gone, from 0 to 1; the drawing stops as soon as this
+// answers false.
+using ProgresFull = std::function<bool(double fet)>;
+
 // The paper of the system's locale: Letter where it measures in inches, A4 elsewhere.
 QPageSize paperLocal();
 
@@ -58,8 +63,10 @@ QPageSize paperLocal();
 // they need, a word longer than a line broken where it must; with a student's name, it heads
 // every page. The device's page size and margins are the caller's. Only the pages of `tiratge`, as many times as it says; nothing at
 // all when none of them is in the worksheet. Returns the number of pages the worksheet has.
-int dibuixaFullTreball(
-    QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f, const Tiratge &tiratge = {});
+// `progres` is told how far the drawing has gone, often enough for a progress bar; when it
+// answers false, nothing more is drawn.
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f,
+    const Tiratge &tiratge = {}, const ProgresFull &progres = {});
 
-// The worksheet as a PDF document, on the paper of the locale.
-QByteArray pdfFullTreball(Context &ctx, const FullTreball &f);
+// The worksheet as a PDF document, on the paper of the locale; nothing when `progres` stopped it.
+QByteArray pdfFullTreball(Context &ctx, const FullTreball &f, const ProgresFull &progres = {});

@@ -7,6 +7,8 @@
 #include "fisica/numeros.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -97,6 +99,42 @@ void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
     }
 }
 
+// Which of the trace's marks to draw: for tick n of the record, bit i - 1 for object i. Every
+// mark is opaque and an object's marks are all alike, so a mark that a later mark of the same
+// object covers exactly (on a surface of pixels, one at the very same point) does not show:
+// whatever is drawn between, the later one is drawn over it. Those are left out, so that an object
+// at rest, or a slow one on paper, costs what its distinct places cost, with the same picture.
+std::vector<std::uint8_t> marquesVisibles(const Context &ctx, int objectes)
+{
+    const Model &m = ctx.model;
+    const Registre &r = m.registre;
+    const double tolerancia = ctx.llenc.toleranciaFigures();
+    const auto unaSola = [tolerancia](double x, double y, double x2, double y2) {
+        if (tolerancia > 0)
+            return std::abs(x - x2) <= tolerancia && std::abs(y - y2) <= tolerancia;
+        return x == x2 && y == y2;
+    };
+    std::vector<std::uint8_t> dibuixa(r.mida(), 0);
+    for (int i = 1; i <= objectes; ++i) {
+        // From the newest back, each mark against the next one drawn after it.
+        bool hiHa = false;
+        double xSeguent = 0, ySeguent = 0;
+        for (std::size_t n = r.mida(); n-- > 0;) {
+            const Mostra &mostra = r[n];
+            if (mostra.pas < 1 || mostra.pas >= m.pas || !mostra.te(i - 1))
+                continue;
+            const double x = mostra.objectes[i - 1][0], y = mostra.objectes[i - 1][1];
+            if (hiHa && unaSola(x, y, xSeguent, ySeguent))
+                continue;
+            dibuixa[n] |= std::uint8_t(1u << (i - 1));
+            hiHa = true;
+            xSeguent = x;
+            ySeguent = y;
+        }
+    }
+    return dibuixa;
+}
+
 } // namespace
 
 void Dibuixa(Context &ctx, int i)
@@ -123,16 +161,14 @@ void DibuixaEscena(Context &ctx)
         // The marks a run leaves, one for each tick it drew before this one; the axes, drawn
         // again at every tick, lie over them.
         const Registre &r = m.registre;
+        const std::vector<std::uint8_t> dibuixa = marquesVisibles(ctx, objectes);
         for (std::size_t n = 0; n < r.mida(); ++n) {
-            const Mostra &mostra = r[n];
-            if (mostra.pas < 1 || mostra.pas >= m.pas)
-                continue;
             for (int i = 1; i <= objectes; ++i) {
-                if (!mostra.te(i - 1))
+                if (!(dibuixa[n] & (1u << (i - 1))))
                     continue;
                 EstatObjecte e;
-                e.x = mostra.objectes[i - 1][0];
-                e.y = mostra.objectes[i - 1][1];
+                e.x = r[n].objectes[i - 1][0];
+                e.y = r[n].objectes[i - 1][1];
                 marcador(ctx.llenc, i, e, false);
             }
         }

@@ -8,13 +8,19 @@
 #include "toolkit/superficie.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -29,6 +35,69 @@ QLabel *etiqueta(QWidget *pare, const QString &nom)
     e->setAccessibleName(nom);
     return e;
 }
+
+// The question in a view that scrolls it: as tall as the label it holds up to its maximum
+// height, beyond which it scrolls. Without a frame or a background of its own, so that a question
+// that fits shows as the label alone would. The keys that page through a text page through it
+// from the label, which keeps the keyboard focus it had.
+class AreaPregunta : public QScrollArea
+{
+public:
+    AreaPregunta(QLabel *etiqueta, QWidget *pare)
+        : QScrollArea(pare)
+        , m_etiqueta(etiqueta)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setSizePolicy(etiqueta->sizePolicy());
+        viewport()->setAutoFillBackground(false);
+        setWidget(etiqueta);
+        // As before, the window's own background shows through the label.
+        etiqueta->setAutoFillBackground(false);
+        etiqueta->installEventFilter(this);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ample) const override
+    {
+        return std::min(m_etiqueta->heightForWidth(ample), maximumHeight());
+    }
+    QSize sizeHint() const override { return limita(m_etiqueta->sizeHint()); }
+    QSize minimumSizeHint() const override { return limita(m_etiqueta->minimumSizeHint()); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        QScrollBar *barra = verticalScrollBar();
+        if (o == m_etiqueta && e->type() == QEvent::KeyPress && barra->maximum() > 0) {
+            const auto *tecla = static_cast<QKeyEvent *>(e);
+            const bool ctrl = tecla->modifiers() & Qt::ControlModifier;
+            const auto accio = tecla->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                : tecla->key() == Qt::Key_PageUp                ? QAbstractSlider::SliderPageStepSub
+                : ctrl && tecla->key() == Qt::Key_Home          ? QAbstractSlider::SliderToMinimum
+                : ctrl && tecla->key() == Qt::Key_End           ? QAbstractSlider::SliderToMaximum
+                                                                : QAbstractSlider::SliderNoAction;
+            if (accio != QAbstractSlider::SliderNoAction) {
+                barra->triggerAction(accio);
+                return true;
+            }
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    // A size of the label's, no taller than the view may be; wider by the scroll bar where the
+    // label is taller.
+    QSize limita(QSize mida) const
+    {
+        if (mida.height() > maximumHeight())
+            mida = QSize(mida.width() + verticalScrollBar()->sizeHint().width(), maximumHeight());
+        return mida;
+    }
+
+    QLabel *m_etiqueta;
+};
 
 } // namespace
 
@@ -50,7 +119,8 @@ FinestraRepte::FinestraRepte(QWidget *pare)
     QFont f = lblPregunta->font();
     f.setBold(true);
     lblPregunta->setFont(f);
-    capsa->addWidget(lblPregunta);
+    areaPregunta = new AreaPregunta(lblPregunta, this);
+    capsa->addWidget(areaPregunta);
 
     auto *fila = new QHBoxLayout;
     lblResposta = new QLabel(QStringLiteral("La teva &predicció:"), this);
@@ -131,7 +201,44 @@ void FinestraRepte::segueixZoom()
         layout()->activate();
     const int ample = std::max(qRound(width() * factorZoom() / m_zoom), minimumSizeHint().width());
     m_zoom = factorZoom();
-    resize(ample, heightForWidth(ample) > 0 ? heightForWidth(ample) : sizeHint().height());
+    resize(ample, alcadaPer(ample));
+    dinsPantalla();
+}
+
+int FinestraRepte::alcadaPer(int ample)
+{
+    const auto alcada = [this, ample] {
+        const int h = heightForWidth(ample);
+        return h > 0 ? h : sizeHint().height();
+    };
+    const QScreen *pantalla = screen();
+    if (!pantalla || !layout())
+        return alcada();
+    // The rest of the window is what it takes whatever room the question has now.
+    const QMargins m = layout()->contentsMargins();
+    const int resta = alcada() - areaPregunta->heightForWidth(ample - m.left() - m.right());
+    // The frame the window manager puts around it: measured once it has one, else a title bar.
+    const int marc = isVisible() && frameGeometry().height() > height()
+        ? frameGeometry().height() - height()
+        : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int lloc = pantalla->availableGeometry().height() - marc - resta;
+    const int maxim = std::max(3 * lblPregunta->fontMetrics().lineSpacing(), lloc);
+    if (areaPregunta->maximumHeight() != maxim) {
+        areaPregunta->setMaximumHeight(maxim);
+        layout()->invalidate();
+    }
+    return alcada();
+}
+
+void FinestraRepte::ajustaAlcada()
+{
+    resize(width(), alcadaPer(width()));
+    dinsPantalla();
+}
+
+void FinestraRepte::showEvent(QShowEvent *e)
+{
+    FinestraAuxiliar::showEvent(e);
     dinsPantalla();
 }
 
@@ -141,7 +248,7 @@ void FinestraRepte::posaResultat(const QString &text)
     lblResultat->setVisible(!text.isEmpty());
     posaTextLlegible(lblResultat, text);
     // As tall as what it shows.
-    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+    ajustaAlcada();
 }
 
 void FinestraRepte::permet(bool comprova, bool llanca)
@@ -190,6 +297,62 @@ bool CapaDiana::eventFilter(QObject *o, QEvent *e)
     return QWidget::eventFilter(o, e);
 }
 
+namespace {
+
+// How far beyond the layer a figure may reach before it is cut, in pixels: more than the widest
+// pen, and than the ground's posts.
+constexpr double margeDiana = 16;
+// Beyond this radius in pixels, or with a centre that far, a disc is drawn as the part of it
+// that shows: Qt draws huge figures wrong.
+constexpr double radiDirecte = 1e5;
+
+// The part of a disc of centre (xc, yc) and radius `radi` (metres of the plot, where hits are
+// judged) that shows in `vista` (the layer's pixels and a margin), as a polygon of pixels near
+// the view: where the disc covers the whole view, the view; where its edge crosses it, the edge
+// sampled finely enough for its curvature (the disc is then over 1e5 pixels across). The edge is
+// worked out in metres from the view's centre, in double precision, so that no huge number
+// reaches Qt: only points near the view are turned into pixels. Empty when nothing shows; `vora`
+// gets the edge, when it crosses the view.
+QPolygonF discVisible(
+    const Superficie &pla, const QRectF &vista, double xc, double yc, double radi, QPolygonF &vora)
+{
+    vora.clear();
+    const QPointF centre = pla.aMon(vista.center());
+    const QRectF mon
+        = QRectF(pla.aMon(vista.topLeft()), pla.aMon(vista.bottomRight())).normalized();
+    // From the disc's centre to the view's, in halves: no overflow for any pair of finite numbers.
+    const double a = centre.x() / 2 - xc / 2, b = centre.y() / 2 - yc / 2;
+    const double g = std::hypot(a, b), r = std::abs(radi);
+    const double l = std::hypot(mon.width(), mon.height()) / 2;
+    if (!std::isfinite(g) || !(l > 0) || !std::isfinite(l))
+        return {};
+    // How far the view's centre lies outside the disc; its corners are l from it.
+    const double fora = 2 * (g - r / 2);
+    if (!(fora <= l))
+        return {};
+    if (fora < -l)
+        return QPolygonF(vista);
+    // Along u, away from the disc's centre; w across.
+    const QPointF u = g > 0 ? QPointF(a / g, b / g) : QPointF(0, 1);
+    const QPointF w(-u.y(), u.x());
+    const double ample = 2 * l;
+    const auto punt = [&](double t, double v) {
+        const QPointF p = centre + t * u + v * w;
+        return pla.aPixel(p.x(), p.y());
+    };
+    constexpr int trams = 64;
+    for (int k = 0; k <= trams; ++k) {
+        const double v = -ample + 2 * ample * k / trams;
+        // The edge at distance v across: a circle's, written without cancellation.
+        vora << punt(-fora - v * v / (r + std::sqrt(std::max(0.0, r * r - v * v))), v);
+    }
+    QPolygonF disc = vora;
+    disc << punt(-3 * l, ample) << punt(-3 * l, -ample);
+    return disc;
+}
+
+} // namespace
+
 void CapaDiana::paintEvent(QPaintEvent *)
 {
     if (!m_repte)
@@ -197,21 +360,53 @@ void CapaDiana::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor color = colorDiana();
+    // What is cut to the view is cut in the plot's numbers, before Qt sees a coordinate.
+    const QRectF vista = QRectF(rect()).adjusted(-margeDiana, -margeDiana, margeDiana, margeDiana);
     if (m_repte->diana == Repte::Diana::Terra) {
         // A thick band on the ground, with a post at each end so that a short stretch shows.
-        const QPointF a = m_pla->aPixel(m_repte->x1, 0), b = m_pla->aPixel(m_repte->x2, 0);
+        const double x1 = m_repte->x1, x2 = m_repte->x2;
+        const double e = m_pla->aMon(vista.topLeft()).x(), d = m_pla->aMon(vista.topRight()).x();
+        const double minim = std::min(e, d), maxim = std::max(e, d);
+        const double terra = m_pla->aPixel(0, 0).y();
+        if (!std::isfinite(x1) || !std::isfinite(x2) || !(terra >= vista.top())
+            || !(terra <= vista.bottom()) || std::max(x1, x2) < minim || std::min(x1, x2) > maxim)
+            return;
+        const double c1 = std::clamp(x1, minim, maxim), c2 = std::clamp(x2, minim, maxim);
+        const QPointF a = m_pla->aPixel(c1, 0), b = m_pla->aPixel(c2, 0);
         p.setPen(QPen(color, 7, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
         p.setPen(QPen(color, 3, Qt::SolidLine, Qt::FlatCap));
-        for (const QPointF &e : { a, b })
-            p.drawLine(e + QPointF(0, -12), e + QPointF(0, 12));
+        for (const auto &[extrem, x] : { std::pair { a, x1 }, std::pair { b, x2 } })
+            if (x >= minim && x <= maxim)
+                p.drawLine(extrem + QPointF(0, -12), extrem + QPointF(0, 12));
         return;
     }
-    const QPointF centre = m_pla->aPixel(m_repte->xDisc, m_repte->yDisc);
-    const QPointF vora = m_pla->aPixel(m_repte->xDisc + m_repte->radi, m_repte->yDisc);
-    const double r = std::max(2.0, std::abs(vora.x() - centre.x()));
-    p.setPen(QPen(color, 2));
-    color.setAlpha(70);
-    p.setBrush(color);
-    p.drawEllipse(centre, r, r);
+    const double xc = m_repte->xDisc, yc = m_repte->yDisc, radi = m_repte->radi;
+    if (!std::isfinite(xc) || !std::isfinite(yc) || !std::isfinite(radi))
+        return;
+    const QPointF centre = m_pla->aPixel(xc, yc);
+    const QPointF fiVora = m_pla->aPixel(xc + radi, yc);
+    const double r = std::max(2.0, std::abs(fiVora.x() - centre.x()));
+    if (std::isfinite(centre.x()) && std::isfinite(centre.y()) && r <= radiDirecte
+        && std::abs(centre.x()) <= radiDirecte && std::abs(centre.y()) <= radiDirecte) {
+        p.setPen(QPen(color, 2));
+        color.setAlpha(70);
+        p.setBrush(color);
+        p.drawEllipse(centre, r, r);
+        return;
+    }
+    QPolygonF vora;
+    const QPolygonF disc = discVisible(*m_pla, vista, xc, yc, radi, vora);
+    if (disc.isEmpty())
+        return;
+    QColor fons = color;
+    fons.setAlpha(70);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fons);
+    p.drawPolygon(disc);
+    if (!vora.isEmpty()) {
+        p.setPen(QPen(color, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(vora);
+    }
 }

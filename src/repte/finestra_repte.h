@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 class Superficie;
 class QLineEdit;
 class QPushButton;
@@ -33,7 +34,11 @@ public:
     // it shows at that width, and kept on the screen.
     void segueixZoom() override;
 
+    // The question, in a view that scrolls it where it is longer than the screen has room for
+    // beside the window's controls.
     QLabel *lblPregunta = nullptr;
+    QScrollArea *areaPregunta = nullptr;
+
     QLabel *lblResposta = nullptr; // "La teva predicció:"
     QLineEdit *txtResposta = nullptr;
     QLabel *lblUnitat = nullptr;
@@ -44,7 +49,17 @@ public:
     QLabel *lblIntents = nullptr;
     QPushButton *cmdTornaAProvar = nullptr;
 
+protected:
+    // Kept on the screen as it opens.
+    void showEvent(QShowEvent *e) override;
+
 private:
+    // The window's height for a width: what it shows, the question within the room the screen's
+    // height leaves it beside the rest, so that the controls stay on the screen.
+    int alcadaPer(int ample);
+    // As tall as that at its width, and kept on the screen.
+    void ajustaAlcada();
+
     // The level the window's size was last set for.
     double m_zoom = 1;
 };

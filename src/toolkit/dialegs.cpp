@@ -8,6 +8,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -118,4 +121,45 @@ QString darrerLlocDialeg()
 std::function<QString(const QString &)> setDialegsFitxer(std::function<QString(const QString &)> f)
 {
     return std::exchange(g_dialegs, std::move(f));
+}
+
+namespace {
+std::function<bool(double)> g_progres;
+} // namespace
+
+DialegProgres::DialegProgres(QWidget *pare, const QString &text)
+{
+    if (g_progres)
+        return;
+    m_dialeg = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel·la"), 0, 1000, pare);
+    m_dialeg->setWindowTitle(QStringLiteral("Velotrax"));
+    m_dialeg->setWindowModality(Qt::ApplicationModal);
+    m_dialeg->setMinimumDuration(400);
+    m_dialeg->setAutoReset(false);
+    m_dialeg->setAutoClose(false);
+    m_dialeg->setValue(0);
+}
+
+DialegProgres::~DialegProgres() = default;
+
+bool DialegProgres::avanca(double fet)
+{
+    if (m_cancellat)
+        return false;
+    if (!m_dialeg) {
+        m_cancellat = g_progres && !g_progres(fet);
+        return !m_cancellat;
+    }
+    // A new value shows, and once the dialog is on the screen lets it answer the user.
+    const int valor
+        = static_cast<int>(1000 * (std::isfinite(fet) ? std::clamp(fet, 0.0, 1.0) : 0.0));
+    if (valor != m_dialeg->value())
+        m_dialeg->setValue(valor);
+    m_cancellat = m_dialeg->wasCanceled();
+    return !m_cancellat;
+}
+
+std::function<bool(double)> setDialegProgres(std::function<bool(double)> f)
+{
+    return std::exchange(g_progres, std::move(f));
 }

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class QProgressDialog;
 class QWidget;
 
 // The program's file dialogs: modal, in Catalan. Each returns the chosen path, or an empty
@@ -39,3 +41,27 @@ QString darrerLlocDialeg();
 // Tests put here a function that answers in place of either dialog, given its title; an
 // empty function restores the real dialogs. Returns the one that was in place.
 std::function<QString(const QString &)> setDialegsFitxer(std::function<QString(const QString &)> f);
+
+// How far a long task has gone, in a dialog with "Cancel·la" that shows once the task has taken
+// a moment. It is modal to the whole program, so that nothing changes what the task reads
+// meanwhile (the run's timer drops its ticks while it is open).
+class DialegProgres
+{
+public:
+    DialegProgres(QWidget *pare, const QString &text);
+    ~DialegProgres();
+    DialegProgres(const DialegProgres &) = delete;
+    DialegProgres &operator=(const DialegProgres &) = delete;
+
+    // The part of the task done, from 0 to 1; false once the user has cancelled, and from then
+    // on.
+    bool avanca(double fet);
+    bool cancellat() const { return m_cancellat; }
+
+private:
+    std::unique_ptr<QProgressDialog> m_dialeg; // none while a test answers in its place
+    bool m_cancellat = false;
+};
+// Tests put here a function that answers in place of the progress dialog: given the part done,
+// whether to go on. An empty function restores the real dialog. Returns the one that was in place.
+std::function<bool(double)> setDialegProgres(std::function<bool(double)> f);

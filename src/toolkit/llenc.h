@@ -61,6 +61,9 @@ public:
     virtual void Print(const std::string &text) = 0;
     // How wide the text prints, in world units; 0 where nothing is printed.
     virtual double TextWidth(const std::string &) const { return 0; }
+    // How far apart, in world units, two equal figures may lie and still look as one: 0 where
+    // only figures at the very same point do (a surface of pixels).
+    virtual double toleranciaFigures() const { return 0; }
 };
 
 // A surface's drawing state as the plot sets it: the colours, the line width and the current

@@ -3,6 +3,7 @@
 #include "toolkit/llenc_pintor.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,6 +39,21 @@ QPointF LlencPintor::punt(double x, double y) const
         std::isfinite(py) ? std::clamp(py, -lim, lim) : 0.0 };
 }
 
+void LlencPintor::posaAvanc(double figures, std::function<bool(double)> avanc)
+{
+    m_figuresPrevistes = std::max(1.0, figures);
+    m_avanc = std::move(avanc);
+}
+
+bool LlencPintor::segueix()
+{
+    if (m_aturat)
+        return false;
+    if (m_avanc && ++m_figures % 256 == 0)
+        m_aturat = !m_avanc(std::min(1.0, double(m_figures) / m_figuresPrevistes));
+    return !m_aturat;
+}
+
 void LlencPintor::Cls()
 {
     m_g.fillRect(m_lloc, Qt::white);
@@ -45,6 +61,8 @@ void LlencPintor::Cls()
 
 void LlencPintor::Line(double x1, double y1, double x2, double y2, Color c)
 {
+    if (!segueix())
+        return;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     QPen p(qcolor(c), m_drawWidth * m_gruix);
@@ -55,6 +73,8 @@ void LlencPintor::Line(double x1, double y1, double x2, double y2, Color c)
 
 void LlencPintor::Box(double x1, double y1, double x2, double y2, Color c)
 {
+    if (!segueix())
+        return;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     m_g.setPen(Qt::NoPen);
@@ -64,6 +84,8 @@ void LlencPintor::Box(double x1, double y1, double x2, double y2, Color c)
 
 void LlencPintor::Circle(double x, double y, double radius, Color c)
 {
+    if (!segueix())
+        return;
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius))
         return;
     const double r = std::abs(radius) / m_mon.width() * m_lloc.width();
@@ -76,6 +98,8 @@ void LlencPintor::Circle(double x, double y, double radius, Color c)
 
 void LlencPintor::Print(const std::string &text)
 {
+    if (!segueix())
+        return;
     if (!std::isfinite(m_curX) || !std::isfinite(m_curY))
         return;
     m_g.setFont(m_font);
@@ -89,4 +113,10 @@ double LlencPintor::TextWidth(const std::string &text) const
     const QFontMetricsF fm(m_font, m_g.device());
     return (fm.horizontalAdvance(QString::fromStdString(text)) + m_gruix * 2) / m_lloc.width()
         * m_mon.width();
+}
+
+double LlencPintor::toleranciaFigures() const
+{
+    const double t = m_gruix / 4 / m_lloc.width() * std::abs(m_mon.width());
+    return std::isfinite(t) && t > 0 ? t : 0;
 }

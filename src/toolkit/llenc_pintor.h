@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 
 // The plot drawn with any painter (a PDF page, a printer, an SVG file) as vectors: a world
 // rectangle mapped onto a rectangle of the device, everything clipped to it. White figures,
@@ -31,13 +32,25 @@ public:
     void Circle(double x, double y, double radius, Color c) override;
     void Print(const std::string &text) override;
     double TextWidth(const std::string &text) const override;
+    // A quarter of a screen's pixel: on paper no one tells such figures apart.
+    double toleranciaFigures() const override;
+
+    // A long drawing told how far it has gone: `avanc` gets the part drawn, out of about
+    // `figures` figures, every few hundred figures; once it answers false, nothing more is drawn.
+    void posaAvanc(double figures, std::function<bool(double)> avanc);
 
 private:
     QPointF punt(double x, double y) const;
+    // Counts a figure about to be drawn; false once the drawing has been stopped.
+    bool segueix();
 
     QPainter &m_g;
     QRectF m_mon, m_lloc;
     int m_marcAmple, m_marcAlt;
     double m_gruix;
     QFont m_font;
+    std::function<bool(double)> m_avanc;
+    double m_figuresPrevistes = 1;
+    long long m_figures = 0;
+    bool m_aturat = false;
 };

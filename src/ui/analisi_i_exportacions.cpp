@@ -22,6 +22,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -311,7 +312,16 @@ void FrmPrincipal::mnuFPdf_Click()
     recordaCarpeta(QStringLiteral("pdf"), cami);
     if (cami.isEmpty())
         return;
-    desaExportacio(cami, pdfFullTreball(ctx, fullTreball()), QStringLiteral("el document PDF"));
+    // A long run's worksheet takes a while: it says how far it has gone, and a cancel writes
+    // nothing. The dialog goes before any message about the file.
+    QByteArray pdf;
+    {
+        DialegProgres progres(this, QStringLiteral("S'està preparant el document PDF..."));
+        pdf = pdfFullTreball(ctx, fullTreball(), [&](double fet) { return progres.avanca(fet); });
+        if (progres.cancellat())
+            return;
+    }
+    desaExportacio(cami, pdf, QStringLiteral("el document PDF"));
 }
 
 void FrmPrincipal::desaGrafiques()
@@ -401,7 +411,19 @@ void FrmPrincipal::imprimeix(QPrinter &impressora)
         tiratge.copies = impressora.copyCount();
         tiratge.ordenades = impressora.collateCopies();
     }
-    const int pagines = dibuixaFullTreball(impressora, ctx, fullTreball(), tiratge);
+    int pagines = 0;
+    {
+        DialegProgres progres(this, QStringLiteral("S'està imprimint el full de treball..."));
+        pagines = dibuixaFullTreball(impressora, ctx, fullTreball(), tiratge,
+            [&](double fet) { return progres.avanca(fet); });
+        if (progres.cancellat()) {
+            // Qt's print engines cannot take back a job once it has begun; a file is removed.
+            impressora.abort();
+            if (!impressora.outputFileName().isEmpty())
+                QFile::remove(impressora.outputFileName());
+            return;
+        }
+    }
     if (!tiratge.pagines.isEmpty() && tiratge.pagines.firstPage() > pagines)
         missatge(QStringLiteral("No s'ha imprès res: el full de treball només té %1 pàgines.")
                      .arg(pagines));

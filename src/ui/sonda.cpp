@@ -55,10 +55,13 @@ void FrmPrincipal::mouSonda(QPointF punter)
     if (model.estat == EstatExecucio::EnMarxa || model.registre.buit() || amagat(Repte::Lectures))
         return;
     // The nearest mark within reach: a recorded tick of an object shown, not a free object that
-    // the pointer is moving.
+    // the pointer is moving. Of marks equally near (an object at rest leaves one per tick on
+    // the same place), the newest, drawn on top. Only the mark is looked for here; its label is
+    // written once, for the one found.
     const Registre &r = model.registre;
     double millor = prop * prop;
-    QString text;
+    int quin = 0;
+    std::size_t on = 0;
     for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i) {
         if (tipusDeFila(c.lstTipusMov[i - 1]->currentRow()) == Lliure)
             continue;
@@ -67,15 +70,19 @@ void FrmPrincipal::mouSonda(QPointF punter)
             if (!m.te(i - 1))
                 continue;
             const QPointF p = superficie->aPixel(m.objectes[i - 1][0], m.objectes[i - 1][1]);
-            const double d = std::pow(p.x() - punter.x(), 2) + std::pow(p.y() - punter.y(), 2);
+            const double dx = p.x() - punter.x(), dy = p.y() - punter.y();
+            const double d = dx * dx + dy * dy;
             if (d <= millor) {
                 millor = d;
-                text = textSonda(m.t, m.objectes[i - 1], i);
+                quin = i;
+                on = n;
             }
         }
     }
-    if (text.isEmpty())
+    if (quin == 0)
         return;
+    const Mostra &marca = r[on];
+    const QString text = textSonda(marca.t, marca.objectes[quin - 1], quin);
     m_sonda->setText(text);
     m_sonda->adjustSize();
     // Beside the pointer, inside the plot.

@@ -267,4 +267,62 @@ TEST_F(Superficie1080, FarAwayObjectDrawsNothingWrong)
     EXPECT_GT(pixels(0x0000ff), 0);
 }
 
+// The record of a run in which object 1 rests on one place while object 2 rests over it for
+// five ticks and then moves away, five more ticks: object 1 leaves ten marks on one place.
+void registreEnRepos(Model &m)
+{
+    m.sim.traca = true;
+    m.sim.dosObjectes = true;
+    for (long long n = 1; n <= 10; ++n) {
+        Mostra mostra;
+        mostra.t = 0.1 * double(n);
+        mostra.pas = n;
+        mostra.dosObjectes = true;
+        mostra.objectes[0] = { 30, 40, 0, 0, 0, 0 };
+        mostra.objectes[1] = { n <= 5 ? 30.5 : 30.5 + 3 * double(n - 5), 40.5, 0, 0, 0, 0 };
+        m.registre.afegeix(mostra);
+    }
+    m.pas = 11;
+    m.actual[1] = estat(80, 60, 0, 0, 0, 0);
+    m.actual[2] = estat(90, 60, 0, 0, 0, 0);
+}
+
+// Drawn again, the scene draws a mark repeated in place once, the last time, so that it lies
+// over what object 2 drew on it in between, as the run left it: the picture is the one every
+// mark drawn in turn makes.
+TEST_F(Superficie1080, TheSceneDrawsAMarkRepeatedInPlaceOnceWithTheSamePicture)
+{
+    for (QCheckBox *caixa : b.c.chkPosicio)
+        caixa->setChecked(false);
+    registreEnRepos(b.model);
+    DibuixaEscena(*x);
+
+    Superficie tots;
+    tots.resize(1000, 750);
+    Context y { b.model, b.c, tots };
+    AjustaEscala(y);
+    tots.Cls();
+    const Registre &r = b.model.registre;
+    for (std::size_t n = 0; n < r.mida(); ++n) {
+        const auto &o = r[n].objectes;
+        tots.Circle(o[0][0], o[0][1], 1, colors::negre);
+        tots.Box(o[1][0] - 1, o[1][1] - 1, o[1][0] + 1, o[1][1] + 1, colors::magenta);
+    }
+    DibuixaEixos(y);
+    tots.Circle(80, 60, 1, colors::negre);
+    tots.Box(89, 59, 91, 61, colors::magenta);
+    EXPECT_EQ(s.imatge(), tots.imatge());
+    // Object 1 over object 2 where they meet.
+    EXPECT_EQ(s.imatge().pixel(s.aPixel(30.4, 40.4).toPoint()) & 0xffffff, 0u);
+
+    // Recorded: object 1's place once, object 2's six places once each, and the objects.
+    Banc g;
+    for (QCheckBox *caixa : g.c.chkPosicio)
+        caixa->setChecked(false);
+    registreEnRepos(g.model);
+    DibuixaEscena(g.ctx);
+    EXPECT_EQ(g.g.deTipus("circle").size(), 2u);
+    EXPECT_EQ(g.g.deTipus("box").size(), 7u);
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -25,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -910,6 +913,105 @@ TEST_F(Analisi, TheProbeReadsAMarkAndItsPinsGoWithEsc)
     EXPECT_EQ(pins(), 0) << "the run moves on without them";
     QTest::mouseMove(w->superficie, lloc);
     EXPECT_FALSE(sonda()) << "not while running";
+}
+
+// An object at rest for an hour of slow motion leaves 36,000 marks on one pixel: the probe reads
+// the newest of them, on the pointer and once pinned.
+TEST_F(Analisi, TheProbeOnAnObjectAtRestForALongRunReadsItsNewestTick)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->c.lstTipusMov[0]->setCurrentRow(0);
+    const char *const dades[] = { "20", "30", "0", "0" };
+    for (int k = 0; k < 4; ++k)
+        w->c.txtDades[k]->setText(QString::fromLatin1(dades[k]));
+    w->c.cmdComenca->click();
+    for (int k = 0; k < 36000; ++k)
+        tick();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    const Registre &r = w->model.registre;
+    ASSERT_EQ(r.mida(), 36001u);
+    const QString esperat
+        = QStringLiteral("t = ") + formata(r.ultima().t, 2) + QStringLiteral(" s");
+    ASSERT_NE(esperat, QStringLiteral("t = ") + formata(r[0].t, 2) + QStringLiteral(" s"));
+    auto etiqueta = [&](const QString &nom) -> QLabel * {
+        for (QLabel *l : w->superficie->findChildren<QLabel *>())
+            if (l->accessibleName() == nom && l->isVisible())
+                return l;
+        return nullptr;
+    };
+    const QPoint lloc = w->superficie->aPixel(20, 30).toPoint();
+    QTest::mouseMove(w->superficie, lloc);
+    QLabel *sonda = etiqueta(QStringLiteral("Sonda"));
+    ASSERT_TRUE(sonda);
+    EXPECT_TRUE(sonda->text().contains(esperat)) << sonda->text().toStdString();
+    EXPECT_TRUE(sonda->text().contains(QStringLiteral("x = 20,0 m  y = 30,0 m")))
+        << sonda->text().toStdString();
+    QTest::mouseClick(w->superficie, Qt::LeftButton, Qt::NoModifier, lloc);
+    QLabel *pin = etiqueta(QStringLiteral("Etiqueta fixada de la sonda"));
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->text(), sonda->text());
+}
+
+// The worksheet of a long run says how far its drawing has gone, within the plot's page too (a
+// long trace is most of the work), up to the end; a cancel, on the way to a PDF file or to a
+// printer writing a file, leaves no file and no message.
+TEST_F(Analisi, ALongWorksheetSaysHowFarItHasGoneAndACancelWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuEMVHS_Click();
+    if (!w->model.sim.traca)
+        w->mnuVTraca_Click();
+    ASSERT_TRUE(w->model.sim.traca);
+    ASSERT_TRUE(w->model.sim.dosObjectes);
+    for (int k = 0; k < 2000; ++k)
+        tick();
+    w->c.cmdPausa->click();
+    missatges.clear();
+    struct Restaura
+    {
+        std::function<bool(double)> abans;
+        ~Restaura() { setDialegProgres(std::move(abans)); }
+    };
+    std::vector<double> parts;
+    Restaura restaura { setDialegProgres([&](double f) {
+        parts.push_back(f);
+        return true;
+    }) };
+
+    resposta = dir.filePath(QStringLiteral("sencer.pdf"));
+    w->menus.mnuFPdf->trigger();
+    EXPECT_TRUE(QFile::exists(resposta));
+    ASSERT_FALSE(parts.empty());
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    EXPECT_EQ(parts.front(), 0.0);
+    EXPECT_EQ(parts.back(), 1.0);
+    // Four pages (the plot, the graphs, the table thinned to two): the plot's is the first
+    // quarter.
+    EXPECT_GE(
+        std::count_if(parts.begin(), parts.end(), [](double f) { return f > 0 && f < 0.2; }), 5);
+
+    // Cancelled while drawing the plot.
+    parts.clear();
+    setDialegProgres([&](double f) {
+        parts.push_back(f);
+        return f < 0.1;
+    });
+    resposta = dir.filePath(QStringLiteral("cancel.pdf"));
+    w->menus.mnuFPdf->trigger();
+    EXPECT_FALSE(QFile::exists(resposta));
+    ASSERT_FALSE(parts.empty());
+    EXPECT_LT(parts.back(), 0.25) << "it stopped on the plot's page";
+
+    // A printer writing a file, cancelled on the graphs' page.
+    setDialegProgres([](double f) { return f < 0.3; });
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    const QString imprès = dir.filePath(QStringLiteral("cancel-imprès.pdf"));
+    impressora.setOutputFileName(imprès);
+    impressora.setPageSize(paperLocal());
+    w->imprimeix(impressora);
+    EXPECT_FALSE(QFile::exists(imprès));
+    EXPECT_TRUE(missatges.isEmpty());
 }
 
 } // namespace

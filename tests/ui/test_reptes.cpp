@@ -24,6 +24,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTableView>
@@ -367,6 +369,159 @@ TEST_F(Reptes, ATargetIsHitOrMissedOnTheExactCrossing)
     EXPECT_EQ(pixelsDiana(), 0);
     EXPECT_FALSE(c.txtDades[2]->isReadOnly());
     EXPECT_FALSE(w->repte());
+}
+
+// A target of any extent is drawn, cut to the plot: a stretch of ground from -1e300 m to 1e300 m
+// across the whole plot, or from -1e300 m to 20 m with its post at 20 m; a disc of radius 1e200 m
+// (or the largest number) over all of it; a disc of radius 1e6 m whose edge crosses the plot
+// where it lies, 10 m up, where hits are judged. One wholly off the plot draws nothing.
+TEST_F(Reptes, ATargetOfAnyExtentIsDrawnCutToThePlot)
+{
+    mostra();
+    w->aplicaLeccio(tir());
+    Repte r;
+    r.tipus = Repte::Tipus::Diana;
+    r.caixesLliures[0][3] = true;
+    w->posaRepte(r);
+    QWidget *capa = nullptr;
+    for (QObject *o : w->superficie->children())
+        if (auto *c = dynamic_cast<CapaDiana *>(o))
+            capa = c;
+    ASSERT_TRUE(capa);
+    Superficie *s = w->superficie;
+    auto imatge = [&] {
+        return s->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QRgb lila = colorDiana().rgb();
+    auto esLila = [&](const QImage &img, QPointF p) {
+        return (img.pixel(p.toPoint()) & 0xffffff) == (lila & 0xffffff);
+    };
+    const int terra = qRound(s->aPixel(0, 0).y());
+    const double dreta = s->width() - 3;
+
+    struct Cas
+    {
+        const char *nom;
+        Repte::Diana diana;
+        double a, b, c; // x1, x2; or the centre and the radius
+    };
+    const Cas casos[] = {
+        { "ground everywhere", Repte::Diana::Terra, -1e300, 1e300, 0 },
+        { "ground up to 20 m", Repte::Diana::Terra, -1e300, 20, 0 },
+        { "ground far right", Repte::Diana::Terra, 1e300, 2e300, 0 },
+        { "disc of radius 1e200", Repte::Diana::Disc, 0, 0, 1e200 },
+        { "disc of the largest radius", Repte::Diana::Disc, -1e308, 0, 1.7e308 },
+        { "disc whose edge crosses", Repte::Diana::Disc, 0, -1e6, 1e6 + 10 },
+        { "disc far away", Repte::Diana::Disc, 1e300, 1e300, 1e300 },
+    };
+    for (const Cas &c : casos) {
+        SCOPED_TRACE(c.nom);
+        r.diana = c.diana;
+        r.x1 = c.a;
+        r.x2 = c.b;
+        r.xDisc = c.a;
+        r.yDisc = c.b;
+        r.radi = c.c;
+        w->posaRepte(r);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(capa->isVisible());
+        capa->hide();
+        const QImage sense = imatge();
+        capa->show();
+        const QImage amb = imatge();
+        const int canviats = diferents(amb, sense);
+        const int tots = amb.width() * amb.height();
+        const QString nom = QString::fromLatin1(c.nom);
+        if (nom.startsWith(QStringLiteral("ground"))) {
+            const bool fora = nom.endsWith(QStringLiteral("far right"));
+            EXPECT_EQ(pixelsDiana() > 0, !fora);
+            EXPECT_EQ(
+                esLila(amb, QPointF(dreta, terra)), nom.endsWith(QStringLiteral("everywhere")))
+                << "the plot's right edge";
+            if (nom.endsWith(QStringLiteral("20 m"))) {
+                EXPECT_TRUE(esLila(amb, s->aPixel(10, 0)));
+                EXPECT_TRUE(esLila(amb, s->aPixel(20, 0) + QPointF(0, -9))) << "the post";
+            }
+            if (fora) {
+                EXPECT_EQ(canviats, 0);
+            }
+        } else if (nom.endsWith(QStringLiteral("crosses"))) {
+            // Its edge in the target's colour along y = 10 m; tinted below, not above.
+            const int vora = qRound(s->aPixel(0, 10).y());
+            int lila1 = 0, lluny = 0;
+            for (int y = 0; y < amb.height(); ++y)
+                for (int x = 0; x < amb.width(); ++x)
+                    if ((amb.pixel(x, y) & 0xffffff) == (lila & 0xffffff)) {
+                        ++lila1;
+                        lluny += std::abs(y - vora) > 3;
+                    }
+            EXPECT_GT(lila1, 100);
+            EXPECT_EQ(lluny, 0);
+            const QPoint sota = s->aPixel(30, 3).toPoint(), sobre = s->aPixel(30, 20).toPoint();
+            EXPECT_NE(amb.pixel(sota), sense.pixel(sota));
+            EXPECT_EQ(amb.pixel(sobre), sense.pixel(sobre));
+        } else if (nom.endsWith(QStringLiteral("far away"))) {
+            EXPECT_EQ(canviats, 0);
+        } else {
+            // The whole plot tinted, around the controls on it.
+            EXPECT_GT(canviats, tots / 3) << canviats << " of " << tots;
+            const QPoint dalt(int(dreta), terra / 2);
+            EXPECT_NE(amb.pixel(dalt), sense.pixel(dalt));
+        }
+    }
+}
+
+// A question of 5,000 lines scrolls within the challenge window, which stays on the screen with
+// its controls: the answer box and "Comprova" show inside the screen and work, the page keys
+// scroll the question from it, and a screen reader still reads the whole question.
+TEST_F(Reptes, ALongQuestionScrollsAndTheControlsStayOnTheScreen)
+{
+    mostra();
+    Leccio l = prediccio({});
+    QStringList linies;
+    for (int n = 1; n <= 5000; ++n)
+        linies << QStringLiteral("Línia %1 de la pregunta.").arg(n);
+    l.repte->pregunta = linies.join(u'\n');
+    w->aplicaLeccio(l);
+    FinestraRepte *f = w->finestraRepte();
+    ASSERT_TRUE(f && f->isVisible());
+    QCoreApplication::processEvents();
+    auto dinsPantalla = [&](const char *quan) {
+        SCOPED_TRACE(quan);
+        const QRect pantalla = f->screen()->availableGeometry();
+        EXPECT_TRUE(pantalla.contains(f->frameGeometry()));
+        for (QWidget *c : std::initializer_list<QWidget *> {
+                 f->txtResposta, f->cmdComprova, f->cmdTornaAProvar, f->lblIntents }) {
+            EXPECT_TRUE(c->isVisible()) << c->accessibleName().toStdString();
+            EXPECT_TRUE(f->rect().contains(QRect(c->mapTo(f, QPoint(0, 0)), c->size())))
+                << c->accessibleName().toStdString();
+            EXPECT_TRUE(pantalla.contains(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())))
+                << c->accessibleName().toStdString();
+        }
+    };
+    dinsPantalla("shown");
+
+    EXPECT_EQ(f->lblPregunta->text(), l.repte->pregunta);
+    EXPECT_EQ(f->lblPregunta->accessibleDescription(), l.repte->pregunta);
+    ASSERT_TRUE(f->areaPregunta);
+    QScrollBar *barra = f->areaPregunta->verticalScrollBar();
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_GT(barra->maximum(), 0);
+    QApplication::setActiveWindow(f);
+    f->lblPregunta->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f->lblPregunta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(barra->value(), barra->maximum());
+
+    escriu(f->txtResposta, QStringLiteral("41"));
+    QTest::mouseClick(f->cmdComprova, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Valor exacte"))) << resultat().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->lblResultat->isVisible());
+    dinsPantalla("with the verdict");
 }
 
 TEST_F(Reptes, ATeacherMakesOneInTheDialogSavesItAndAStudentOpensIt)

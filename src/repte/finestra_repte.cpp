@@ -233,6 +233,17 @@ int FinestraRepte::alcadaPer(int ample)
 void FinestraRepte::ajustaAlcada()
 {
     resize(width(), alcadaPer(width()));
+    // What the estimate of the rest left over (a verdict laid out at its final width, a frame
+    // measured late) comes off the question's area.
+    if (const QScreen *pantalla = screen(); pantalla && isVisible()) {
+        const int sobra = frameGeometry().height() - pantalla->availableGeometry().height();
+        const int minim = 3 * lblPregunta->fontMetrics().lineSpacing();
+        if (sobra > 0 && areaPregunta->maximumHeight() - sobra >= minim) {
+            areaPregunta->setMaximumHeight(areaPregunta->maximumHeight() - sobra);
+            layout()->activate();
+            resize(width(), height() - sobra);
+        }
+    }
     dinsPantalla();
 }
 

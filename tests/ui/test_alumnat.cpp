@@ -296,6 +296,8 @@ TEST_F(Alumnat, StudentModeKeepsTheChallengeAndTheTeachersFile)
         const QByteArray professor = contingut(cami);
         w = std::make_unique<FrmPrincipal>();
         missatges.clear();
+        preguntes.clear();
+        respostes.clear();
         if (ordres)
             w->setLeccioInicial(cami, {}, true);
         ASSERT_NO_FATAL_FAILURE(mostra());
@@ -328,7 +330,7 @@ TEST_F(Alumnat, StudentModeKeepsTheChallengeAndTheTeachersFile)
         QCoreApplication::processEvents();
         EXPECT_FALSE(dialegObert);
         EXPECT_TRUE(w->repte());
-        EXPECT_TRUE(preguntes.isEmpty());
+        EXPECT_TRUE(preguntes.isEmpty()) << preguntes.join(u'|').toStdString();
 
         // An example and Ctrl+O ask first; "Cancel·la" stays, and no file dialog opens.
         respostes = { 1 };
@@ -579,7 +581,7 @@ TEST_F(Alumnat, LongNotesFlowOverPagesAndALongWordWraps)
     Leccio l = tir();
     l.notesTitol = QStringLiteral("Notes llargues");
     QString text;
-    for (int n = 0; text.size() < 32400 - 12; ++n)
+    for (int n = 0; text.size() + 8 + 9 <= 32400; ++n)
         text += QStringLiteral("mot%1 ").arg(n, 4, 10, QChar(u'0'));
     text += QStringLiteral("darrermot");
     ASSERT_LE(text.size(), 32400);

@@ -489,7 +489,10 @@ TEST_F(Reptes, ALongQuestionScrollsAndTheControlsStayOnTheScreen)
     auto dinsPantalla = [&](const char *quan) {
         SCOPED_TRACE(quan);
         const QRect pantalla = f->screen()->availableGeometry();
-        EXPECT_TRUE(pantalla.contains(f->frameGeometry()));
+        EXPECT_TRUE(pantalla.contains(f->frameGeometry()))
+            << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+            << f->frameGeometry().width() << "x" << f->frameGeometry().height() << " in "
+            << pantalla.width() << "x" << pantalla.height() << " min " << f->minimumSizeHint().height();
         for (QWidget *c : std::initializer_list<QWidget *> {
                  f->txtResposta, f->cmdComprova, f->cmdTornaAProvar, f->lblIntents }) {
             EXPECT_TRUE(c->isVisible()) << c->accessibleName().toStdString();
@@ -728,7 +731,9 @@ TEST_F(Reptes, EndingAChallengeLeavesTheWindowAtTimeZero)
     QTest::mouseClick(w->finestraRepte()->cmdComprova, Qt::LeftButton);
     ASSERT_TRUE(fins());
     ASSERT_NEAR(w->model.actual[1].vy, -20, 1e-6);
+    auto abans = setPreguntes([](const QString &, const QStringList &) { return 0; });
     w->menus.mnuRTreu->trigger();
+    setPreguntes(std::move(abans));
     EXPECT_EQ(w->model.sim.t, 0);
     EXPECT_EQ(w->model.actual[1].x, 0);
     EXPECT_EQ(w->model.actual[1].y, 0);

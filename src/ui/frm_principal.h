@@ -431,6 +431,6 @@ private:
     // The teacher's dialog left with a cancel (or after a refusal), kept with what was typed in
     // it for as long as the set-up it was opened on stays the same.
     DialegRepte *m_dialegRepte = nullptr;
-    Leccio m_leccioDialeg;
+    QByteArray m_leccioDialeg; // the set-up it was opened on, as a lesson file writes it
     CapaDiana *m_capaDiana = nullptr;
 };

@@ -110,13 +110,14 @@ void FrmPrincipal::mnuRCrea_Click()
     // A dialog left unfinished comes back as the teacher left it, if the set-up is the same.
     Leccio sense = l;
     sense.repte.reset();
-    if (m_dialegRepte && !(m_leccioDialeg == sense)) {
+    const QByteArray muntatge = escriuLeccio(sense);
+    if (m_dialegRepte && m_leccioDialeg != muntatge) {
         delete m_dialegRepte;
         m_dialegRepte = nullptr;
     }
     if (!m_dialegRepte) {
         m_dialegRepte = new DialegRepte(l, this);
-        m_leccioDialeg = sense;
+        m_leccioDialeg = muntatge;
     }
     DialegRepte &d = *m_dialegRepte;
     const int resultat = d.exec();

@@ -50,12 +50,23 @@ double bisecta(const Prova &costat, double esq, double dre)
     return esq;
 }
 
-// The six constants of a lesson's object as a run reads them (the boxes its type does not read
-// as 0); none when one cannot be read.
-std::optional<std::array<double, 6>> constantsLeccio(const ObjecteLeccio &o)
+using Constants = std::array<double, 6>;
+
+QString noLlegibles(int i)
+{
+    return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
+                          "llegir, i sense elles el camí no es pot saber.")
+        .arg(i);
+}
+
+// The six constants of object i of a lesson as a run reads them (the boxes its type does not
+// read as 0), or why they cannot be read.
+std::variant<Constants, QString> constantsLeccio(const ObjecteLeccio &o, int i)
 {
     LectorLeccio lector(o);
-    return constantsDe(o.tipus, lector);
+    if (const std::optional<Constants> c = constantsDe(o.tipus, lector))
+        return *c;
+    return noLlegibles(i);
 }
 
 // The moment the quantity reaches the value, solved on the law's constants; given as the last
@@ -207,9 +218,7 @@ std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i)
                                   "que el programa representa (són massa grans), i el camí no es "
                                   "pot saber.")
                 .arg(i);
-        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
-                              "llegir, i sense elles el camí no es pot saber.")
-            .arg(i);
+        return noLlegibles(i);
     }
     return lleiDeLector(tipus, lector);
 }
@@ -229,12 +238,10 @@ std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l)
     }
     const LleiFixa &f = std::get<LleiFixa>(llei);
     const ObjecteLeccio &o = l.objectes[r.objecte - 1];
-    const std::optional<std::array<double, 6>> c = constantsLeccio(o);
-    if (!c)
-        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
-                              "llegir, i sense elles el camí no es pot saber.")
-            .arg(r.objecte);
-    const auto t = tempsMoment(r, f, o.tipus, *c);
+    const auto c = constantsLeccio(o, r.objecte);
+    if (const QString *per = std::get_if<QString>(&c))
+        return *per;
+    const auto t = tempsMoment(r, f, o.tipus, std::get<Constants>(c));
     if (const QString *per = std::get_if<QString>(&t))
         return *per;
     RespostaRepte resposta;
@@ -336,14 +343,12 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     const LleiFixa &f = std::get<LleiFixa>(llei);
     Llancament ll;
     const ObjecteLeccio &o = l.objectes[r.objecte - 1];
-    const std::optional<std::array<double, 6>> c = constantsLeccio(o);
-    if (!c)
-        return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
-                              "llegir, i sense elles el camí no es pot saber.")
-            .arg(r.objecte);
+    const auto c = constantsLeccio(o, r.objecte);
+    if (const QString *per = std::get_if<QString>(&c))
+        return *per;
     // The ground: the first time the object comes down to y = 0 from above it.
-    const std::optional<double> terra
-        = momentExacte(f, o.tipus, *c, Quantitat::Y, 0, Sentit::Baixant);
+    const std::optional<double> terra = momentExacte(
+        f, o.tipus, std::get<Constants>(c), Quantitat::Y, 0, Sentit::Baixant);
     if (r.diana == Repte::Diana::Terra) {
         ll.tFi = terra.value_or(duradaIntentSenseFi);
         ll.aTerra = terra.has_value();

@@ -88,8 +88,13 @@ void DibuixaEixos(Context &ctx)
     }
     const float fiY = s.yMax;
     n = 0;
+    // Zoomed, a number whose top would stand above the plot's top edge is left out: its larger
+    // letters would show half of it under the menu bar.
+    const bool zoomed = s.vorePanell > 0;
     for (float e = s.yMin; e <= fiY && n < maxLinies; e += 10, ++n) {
         g.Line(s.xMax, e, s.xEix, e);
+        if (zoomed && e + 2 > fiY)
+            continue;
         g.setCurrentX(-6);
         g.setCurrentY(e + 2);
         g.Print(textNombre(e));

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -99,23 +100,37 @@ QRect dinsDe(QRect r, const QRect &area)
     return r;
 }
 
+// A box open, for as long as it is: the tick waits meanwhile.
+struct Obert
+{
+    Obert() { ++g_obert; }
+    ~Obert() { --g_obert; }
+    Obert(const Obert &) = delete;
+    Obert &operator=(const Obert &) = delete;
+};
+
+// The text as a box shows it; none when a test's recorder has taken it instead.
+std::optional<QString> textMostrat(const QString &text)
+{
+    if (g_missatgeria) {
+        g_missatgeria(text);
+        return std::nullopt;
+    }
+    QString mostrat = text;
+    mostrat.replace(salt, u'\n');
+    return mostrat;
+}
+
 } // namespace
 
 void missatge(const QString &text)
 {
-    ++g_obert;
-    struct Tanca
-    {
-        ~Tanca() { --g_obert; }
-    } tanca;
-    if (g_missatgeria) {
-        g_missatgeria(text);
+    const Obert obert;
+    const std::optional<QString> mostrat = textMostrat(text);
+    if (!mostrat)
         return;
-    }
-    QString mostrat = text;
-    mostrat.replace(salt, u'\n');
     const QPointer<QWidget> pare = QApplication::activeWindow();
-    Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), mostrat, QMessageBox::Ok, pare);
+    Caixa box(QMessageBox::NoIcon, QStringLiteral("Velotrax"), *mostrat, QMessageBox::Ok, pare);
     if (factorZoom() != 1) {
         QFont f = box.font();
         f.setPointSizeF(f.pointSizeF() * factorZoom());
@@ -127,17 +142,11 @@ void missatge(const QString &text)
 
 void missatgeLlarg(const QString &text, QWidget *pare)
 {
-    ++g_obert;
-    struct Tanca
-    {
-        ~Tanca() { --g_obert; }
-    } tanca;
-    if (g_missatgeria) {
-        g_missatgeria(text);
+    const Obert obert;
+    const std::optional<QString> textBox = textMostrat(text);
+    if (!textBox)
         return;
-    }
-    QString mostrat = text;
-    mostrat.replace(salt, u'\n');
+    const QString &mostrat = *textBox;
     const QPointer<QWidget> sobre = pare ? pare->window() : QApplication::activeWindow();
     QDialog box(sobre);
     box.setWindowTitle(QStringLiteral("Velotrax"));
@@ -201,11 +210,7 @@ std::function<int(const QString &, const QStringList &)> g_preguntes;
 
 int pregunta(const QString &text, const QStringList &botons)
 {
-    ++g_obert;
-    struct Tanca
-    {
-        ~Tanca() { --g_obert; }
-    } tanca;
+    const Obert obert;
     if (g_preguntes)
         return g_preguntes(text, botons);
     QString mostrat = text;

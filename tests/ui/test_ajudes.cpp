@@ -156,6 +156,46 @@ TEST_F(Ajudes, ThePlotsNumbersGrowWithTheLevel)
     EXPECT_GT(a200, 3 * a100) << a100 << " pixels at 100 %, " << a200 << " at 200 %";
 }
 
+// At every level the plot's top rows hold no half of a number: the y axis's highest number is
+// written whole below the top edge or not at all.
+TEST_F(Ajudes, NoNumberIsHalfUnderThePlotsTopEdge)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    if (!totsElsNivells())
+        GTEST_SKIP() << "this screen does not offer every level (the test zoom_pantalla_gran has "
+                        "one that does)";
+    struct Normal
+    {
+        FrmPrincipal *f;
+        ~Normal() { f->posaZoom(100); }
+    } normal { w.get() };
+    for (int nivell : { 100, 125, 150, 175, 200 }) {
+        SCOPED_TRACE(nivell);
+        w->posaZoom(nivell);
+        w->superficie->Cls();
+        DibuixaEixos(w->ctx);
+        const QImage img = imatge();
+        const Simulacio &s = w->model.sim;
+        // The numbers of the y axis stand left of it, between its grid line and the panel.
+        const int dreta = qRound(w->superficie->aPixel(-1, 0).x());
+        const int esquerra = qRound(w->superficie->aPixel(s.xEix, 0).x()) + 2;
+        auto blanc = [&](int x, int y) { return (img.pixel(x, y) & 0xffffff) == 0xffffff; };
+        // Not the grid: a vertical line goes on below, a horizontal one fills its row.
+        const int sota = 20 * nivell / 100;
+        int tinta = 0;
+        for (int y = 0; y < 3 * nivell / 100; ++y) {
+            int fila = 0, negres = 0;
+            for (int x = esquerra; x < dreta; ++x) {
+                negres += !blanc(x, y);
+                fila += !blanc(x, y) && blanc(x, y + sota);
+            }
+            if (negres < dreta - esquerra - 2)
+                tinta += fila;
+        }
+        EXPECT_EQ(tinta, 0);
+    }
+}
+
 // The keys step through the levels; the level chosen is there at the next start.
 TEST_F(Ajudes, TheLevelStepsAndIsRememberedAcrossRuns)
 {

@@ -81,10 +81,15 @@ double margeEsquerre(const Context &ctx)
     return margeDisseny(ctx.model.sim.dosObjectes) + desplacamentZoom(ctx);
 }
 
+float iniciEixos(const Context &ctx)
+{
+    return aSimple(ctx.model.sim.xMin + margeEsquerre(ctx));
+}
+
 void DibuixaEixos(Context &ctx)
 {
     Simulacio &s = ctx.model.sim;
-    s.xEix = aSimple(s.xMin + margeEsquerre(ctx));
+    s.xEix = iniciEixos(ctx);
     DibuixaEixos(ctx.llenc, s, s.xEix, ctx.c.vorePanell);
 }
 

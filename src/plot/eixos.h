@@ -34,6 +34,10 @@ double desplacamentZoom(const Context &ctx);
 // the zoom's move of the world, so that the axes start at the same x as at 100 %.
 double margeEsquerre(const Context &ctx);
 
+// Where the axes start on the left for the model's world on the context's surface:
+// xMin + margeEsquerre. DibuixaEixos keeps it in xEix.
+float iniciEixos(const Context &ctx);
+
 // Sets xEix and draws the axes, the 10 m grid, its numbers and the two labels, over whatever
 // the surface holds.
 void DibuixaEixos(Context &ctx);

@@ -170,6 +170,10 @@ public:
     // configuration, lowered to the largest that fits the primary screen with the frame a
     // window will have there.
     static int nivellInicial();
+    // Sets the program's level to nivellInicial(): main() before it shows the splash, and each
+    // working window as it is made, before it lays itself out. Besides the "Zoom" menu, the one
+    // place the level is set.
+    static void posaNivellInicial();
     int zoom() const;
     // The user's choice of level: kept in the configuration, and applied when it fits this
     // screen (a larger one is refused, and its menu item is disabled).

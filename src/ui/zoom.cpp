@@ -104,6 +104,11 @@ int FrmPrincipal::zoomDesat()
                                                                                          : 100;
 }
 
+void FrmPrincipal::posaNivellInicial()
+{
+    setFactorZoom(nivellInicial() / 100.0);
+}
+
 int FrmPrincipal::zoom() const
 {
     return qRound(factorZoom() * 100);

@@ -6,6 +6,7 @@
 #include "analisi/magnituds.h"
 #include "analisi/taula.h"
 #include "plot/dibuix.h"
+#include "plot/eixos.h"
 #include "toolkit/llenc_pintor.h"
 #include "fisica/numeros.h"
 
@@ -211,9 +212,11 @@ void afegeixTitol(std::vector<Peca> &peces, const QString &text, const QFont &ll
 
 // The plot at the current time, cropped to the plot area (the axes' left end to the right
 // edge, with room for the numbers across them), its shape kept, within the rectangle.
-void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &p, Avanc &avanc)
+void dibuixaGrafica(
+    QPainter &g, const Context &ctx, const QRect &dins, const Pagina &p, Avanc &avanc)
 {
-    const Simulacio &s = ctx.model.sim;
+    const Model &m = ctx.model;
+    const Simulacio &s = m.sim;
     // A little room beyond the plot's ends, for the numbers printed across them, and above its
     // top, where the highest number of the y axis stands.
     const double vora = 8, voraDalt = 6;
@@ -230,14 +233,12 @@ void dibuixaGrafica(QPainter &g, Context &ctx, const QRect &dins, const Pagina &
     LlencPintor llenc(g, QRectF(s.xEix - vora, s.yMin, normal.width(), normal.height()), lloc,
         ctx.llenc.ampladaMarcFinestra(), ctx.llenc.alcadaMarcFinestra(), gruix, lletra(8));
     // A long run's trace is most of the figures: about a mark per tick and object.
-    llenc.posaAvanc(double(ctx.model.registre.mida()) * (s.dosObjectes ? 2 : 1) + 200,
+    llenc.posaAvanc(double(m.registre.mida()) * (s.dosObjectes ? 2 : 1) + 200,
         [&avanc](double part) { return avanc.avanca(part); });
-    Context pagina { ctx.model, ctx.c, llenc };
-    // The scene's drawing sets where the axes start, from the window's frame: the same place,
-    // kept as it was.
-    const float xEix = s.xEix;
-    DibuixaEscena(pagina);
-    ctx.model.sim.xEix = xEix;
+    // The axes start where the window's scene would start them, from the window's frame, which
+    // the page's surface reports: the model is only read.
+    const Context pagina { ctx.model, ctx.c, llenc };
+    DibuixaEscena(llenc, m, ctx.c, iniciEixos(pagina));
     g.restore();
     g.setPen(QPen(Qt::gray, p.mm(0.2)));
     g.drawRect(lloc);
@@ -264,7 +265,8 @@ void dibuixaGrafiques(
 }
 
 // Page 1: the header, the parameters and the plot.
-void paginaGrafica(QPainter &g, Context &ctx, const FullTreball &f, const Pagina &p, Avanc &avanc)
+void paginaGrafica(
+    QPainter &g, const Context &ctx, const FullTreball &f, const Pagina &p, Avanc &avanc)
 {
     const QRect area = p.area();
     g.setFont(lletra(16, true));
@@ -530,7 +532,7 @@ QPageSize paperLocal()
             : QPageSize::A4);
 }
 
-int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f,
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, const Context &ctx, const FullTreball &f,
     const Tiratge &tiratge, const ProgresFull &progres)
 {
     const Pagina primera(dispositiu);
@@ -606,7 +608,7 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTr
     return total;
 }
 
-QByteArray pdfFullTreball(Context &ctx, const FullTreball &f, const ProgresFull &progres)
+QByteArray pdfFullTreball(const Context &ctx, const FullTreball &f, const ProgresFull &progres)
 {
     QByteArray dades;
     QBuffer b(&dades);

@@ -61,12 +61,13 @@ QPageSize paperLocal();
 // table of values (every row if they fit two pages, else every n-th row, saying so), and the
 // teacher's notes with room to answer. The challenge and the notes flow over as many pages as
 // they need, a word longer than a line broken where it must; with a student's name, it heads
-// every page. The device's page size and margins are the caller's. Only the pages of `tiratge`, as many times as it says; nothing at
-// all when none of them is in the worksheet. Returns the number of pages the worksheet has.
-// `progres` is told how far the drawing has gone, often enough for a progress bar; when it
-// answers false, nothing more is drawn.
-int dibuixaFullTreball(QPagedPaintDevice &dispositiu, Context &ctx, const FullTreball &f,
+// every page. The device's page size and margins are the caller's. Only the pages of `tiratge`, as
+// many times as it says; nothing at all when none of them is in the worksheet. Returns the number
+// of pages the worksheet has. `progres` is told how far the drawing has gone, often enough for a
+// progress bar; when it answers false, nothing more is drawn. The model is only read.
+int dibuixaFullTreball(QPagedPaintDevice &dispositiu, const Context &ctx, const FullTreball &f,
     const Tiratge &tiratge = {}, const ProgresFull &progres = {});
 
 // The worksheet as a PDF document, on the paper of the locale; nothing when `progres` stopped it.
-QByteArray pdfFullTreball(Context &ctx, const FullTreball &f, const ProgresFull &progres = {});
+QByteArray pdfFullTreball(
+    const Context &ctx, const FullTreball &f, const ProgresFull &progres = {});

@@ -37,6 +37,11 @@ struct Controls
     std::array<QCheckBox *, 2> chkVelocitat {};
     std::array<QCheckBox *, 2> chkAcceleracio {};
     Temporitzador *Timer1 = nullptr;
+    // Where the panel on the plot ends on the right, in pixels from the plot's left edge, when
+    // the zoom has made it wider than the design (the plot then starts clear of it); 0 at
+    // 100 %, where the plot keeps its designed margin. A fact of the controls' layout, which
+    // the window sets with it.
+    double vorePanell = 0;
 
     QAction *mnuVPosicio = nullptr;
     QAction *mnuVVelocitat = nullptr;

@@ -2,9 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "plot/dibuix.h"
 
+#include "fisica/numeros.h"
 #include "plot/eixos.h"
 #include "plot/lectures.h"
-#include "fisica/numeros.h"
 
 #include <cmath>
 #include <cstdint>
@@ -82,21 +82,27 @@ void marcador(Llenc &g, int i, const EstatObjecte &s, bool blanc)
     }
 }
 
-void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
+// The vectors object i's check boxes ask for, with their components when the model says so.
+void figures(
+    Llenc &g, const Controls &c, const Simulacio &sim, int i, const EstatObjecte &s, bool esborra)
 {
     static constexpr Color colorDe[3] = { colors::blau, colors::vermell, colors::verdFosc };
     const int o = i - 1;
-    const QCheckBox *caixes[3]
-        = { ctx.c.chkPosicio[o], ctx.c.chkVelocitat[o], ctx.c.chkAcceleracio[o] };
+    const QCheckBox *caixes[3] = { c.chkPosicio[o], c.chkVelocitat[o], c.chkAcceleracio[o] };
     for (int q = Posicio; q <= Acceleracio; ++q) {
         if (!caixes[q]->isChecked())
             continue;
         const Color col = esborra ? colors::blanc : colorDe[q];
         const Vector v = vectorDe(s, static_cast<Quin>(q));
-        figuraVector(ctx.llenc, v, col);
-        if (ctx.model.sim.components)
-            figuraComponents(ctx.llenc, v, col);
+        figuraVector(g, v, col);
+        if (sim.components)
+            figuraComponents(g, v, col);
     }
+}
+
+void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
+{
+    figures(ctx.llenc, ctx.c, ctx.model.sim, i, s, esborra);
 }
 
 // Which of the trace's marks to draw: for tick n of the record, bit i - 1 for object i. Every
@@ -104,11 +110,10 @@ void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
 // object covers exactly (on a surface of pixels, one at the very same point) does not show:
 // whatever is drawn between, the later one is drawn over it. Those are left out, so that an object
 // at rest, or a slow one on paper, costs what its distinct places cost, with the same picture.
-std::vector<std::uint8_t> marquesVisibles(const Context &ctx, int objectes)
+std::vector<std::uint8_t> marquesVisibles(const Model &m, const Llenc &g, int objectes)
 {
-    const Model &m = ctx.model;
     const Registre &r = m.registre;
-    const double tolerancia = ctx.llenc.toleranciaFigures();
+    const double tolerancia = g.toleranciaFigures();
     const auto unaSola = [tolerancia](double x, double y, double x2, double y2) {
         if (tolerancia > 0)
             return std::abs(x - x2) <= tolerancia && std::abs(y - y2) <= tolerancia;
@@ -153,15 +158,20 @@ void Dibuixa(Context &ctx, int i)
 
 void DibuixaEscena(Context &ctx)
 {
-    const Model &m = ctx.model;
+    ctx.model.sim.xEix = iniciEixos(ctx);
+    DibuixaEscena(ctx.llenc, ctx.model, ctx.c, ctx.model.sim.xEix);
+}
+
+void DibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix)
+{
     const int objectes = m.sim.dosObjectes ? 2 : 1;
-    escriuTemps(ctx);
-    ctx.llenc.Cls();
+    escriuTemps(c, m.sim.t);
+    g.Cls();
     if (m.sim.traca) {
         // The marks a run leaves, one for each tick it drew before this one; the axes, drawn
         // again at every tick, lie over them.
         const Registre &r = m.registre;
-        const std::vector<std::uint8_t> dibuixa = marquesVisibles(ctx, objectes);
+        const std::vector<std::uint8_t> dibuixa = marquesVisibles(m, g, objectes);
         for (std::size_t n = 0; n < r.mida(); ++n) {
             for (int i = 1; i <= objectes; ++i) {
                 if (!(dibuixa[n] & (1u << (i - 1))))
@@ -169,14 +179,14 @@ void DibuixaEscena(Context &ctx)
                 EstatObjecte e;
                 e.x = r[n].objectes[i - 1][0];
                 e.y = r[n].objectes[i - 1][1];
-                marcador(ctx.llenc, i, e, false);
+                marcador(g, i, e, false);
             }
         }
     }
-    DibuixaEixos(ctx);
+    DibuixaEixos(g, m.sim, xEix, c.vorePanell);
     for (int i = 1; i <= objectes; ++i) {
-        marcador(ctx.llenc, i, m.actual[i], false);
-        figures(ctx, i, m.actual[i], false);
+        marcador(g, i, m.actual[i], false);
+        figures(g, c, m.sim, i, m.actual[i], false);
     }
 }
 

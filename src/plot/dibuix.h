@@ -16,6 +16,10 @@ void Dibuixa(Context &ctx, int i);
 // time would have drawn it: a cleared plot, the trace marks of the ticks recorded before this
 // one (with the trace on), the axes, then each object's marker and vectors at the current time.
 void DibuixaEscena(Context &ctx);
+// The same scene on any surface, with the axes starting at `xEix`, reading the model and
+// writing nothing of it: for a picture of the plot other than the window's (the worksheet).
+// The time readout is written as the window's scene writes it.
+void DibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix);
 
 // The notable points of object 1 or 2 marked over the plot: a small orange cross and a label
 // with the time and the coordinate that makes the point notable. Removed by drawing the scene

@@ -41,5 +41,10 @@ void escriuValors(Context &ctx, int i)
 
 void escriuTemps(Context &ctx)
 {
-    escriu(ctx.c.txtTemps, formata(ctx.model.sim.t) + QStringLiteral(" s"));
+    escriuTemps(ctx.c, ctx.model.sim.t);
+}
+
+void escriuTemps(const Controls &c, double t)
+{
+    escriu(c.txtTemps, formata(t) + QStringLiteral(" s"));
 }

@@ -9,3 +9,5 @@ void escriuValors(Context &ctx, int i);
 
 // The time readout.
 void escriuTemps(Context &ctx);
+// The time readout showing time t.
+void escriuTemps(const Controls &c, double t);

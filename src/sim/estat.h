@@ -53,10 +53,6 @@ struct Simulacio
     bool centra = false; // "Centra eixos"
     bool components = false; // "Components": each vector's horizontal and vertical parts drawn
     ModeValors modeValors = ModeValors::Cap; // which vector the readouts show
-    // Where the panel on the plot ends on the right, in pixels from the plot's left edge, when
-    // the zoom has made it wider than the design (the plot then starts clear of it); 0 at
-    // 100 %, where the plot keeps its designed margin.
-    double vorePanell = 0;
     float valorPausa = 0; // the automatic pause's value, in the unit of its variable
     VariablePausa variablePausa = VariablePausa::Res;
 };

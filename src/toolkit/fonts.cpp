@@ -2,23 +2,50 @@
 // Copyright 2026 Velotrax developers
 #include "toolkit/fonts.h"
 
+#include <QCoreApplication>
+
 namespace {
-double g_zoom = 1;
+
+// The program's level, a child of the application object: made with the first level set, and
+// gone with the application.
+class Zoom : public QObject
+{
+public:
+    using QObject::QObject;
+    double factor = 1;
+};
+
+Zoom *zoomPrograma()
+{
+    QCoreApplication *aplicacio = QCoreApplication::instance();
+    if (!aplicacio)
+        return nullptr;
+    for (QObject *fill : aplicacio->children())
+        if (auto *zoom = dynamic_cast<Zoom *>(fill))
+            return zoom;
+    return nullptr;
+}
+
 } // namespace
 
 double factorZoom()
 {
-    return g_zoom;
+    const Zoom *zoom = zoomPrograma();
+    return zoom ? zoom->factor : 1;
 }
 
 void setFactorZoom(double factor)
 {
-    g_zoom = factor;
+    Zoom *zoom = zoomPrograma();
+    if (!zoom && QCoreApplication::instance())
+        zoom = new Zoom(QCoreApplication::instance());
+    if (zoom)
+        zoom->factor = factor;
 }
 
 QFont fontPer(const QString &nom, double punts, bool negreta)
 {
-    return fontPerNivell(g_zoom, nom, punts, negreta);
+    return fontPerNivell(factorZoom(), nom, punts, negreta);
 }
 
 QFont fontPerNivell(double zoom, const QString &nom, double punts, bool negreta)

@@ -12,5 +12,10 @@ QFont fontPer(const QString &nom, double punts = 0, bool negreta = false);
 QFont fontPerNivell(double zoom, const QString &nom, double punts = 0, bool negreta = false);
 
 // The zoom of the windows: 1 at 100 %, 1.5 at 150 %. Fonts and places are multiplied by it.
+// A program has one level, whatever windows it has open, and a window made later opens at it:
+// the application object holds it, at 100 % when the application is made (1 while there is no
+// application). The main window is the one that sets it, when it starts and from its "Zoom"
+// menu, and it passes each change on to the windows already open; the rest of the program only
+// reads it.
 double factorZoom();
 void setFactorZoom(double factor);

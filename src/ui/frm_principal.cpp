@@ -63,7 +63,7 @@ FrmPrincipal::FrmPrincipal(FrmSplash *splash)
     qApp->installEventFilter(this);
     // Every window is laid out at the zoom the user chose last time, where it fits the screen;
     // main() has made the splash at the same level.
-    setFactorZoom(nivellInicial() / 100.0);
+    posaNivellInicial();
     superficie->actualitzaFont();
     setWindowTitle(titolFinestra);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -15,6 +15,8 @@
 
 class CapaDiana;
 class DialegRepte;
+struct Exemple;
+struct ObjecteExemple;
 class FinestraAuxiliar;
 class FinestraGrafiques;
 class FinestraRepte;
@@ -42,7 +44,7 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   panell.cpp                   the movement type lists and the parameter boxes
 //   vistes.cpp                   "Veure", the one- and two-object layouts, the check boxes
 //   opcions.cpp                  "Opcions" and "Pausa quan..."
-//   exemples.cpp                 "Exemples": the three built-in lessons
+//   exemples.cpp                 "Exemples": the three built-in lessons, from their table
 //   informacio.cpp               "Informació"
 //   leccions.cpp                 "Fitxer": lesson files, recent lessons, the command line's lesson,
 //                                leaving a lesson for an example, the teacher's file in student
@@ -168,6 +170,10 @@ public:
     // configuration, lowered to the largest that fits the primary screen with the frame a
     // window will have there.
     static int nivellInicial();
+    // Sets the program's level to nivellInicial(): main() before it shows the splash, and each
+    // working window as it is made, before it lays itself out. Besides the "Zoom" menu, the one
+    // place the level is set.
+    static void posaNivellInicial();
     int zoom() const;
     // The user's choice of level: kept in the configuration, and applied when it fits this
     // screen (a larger one is refused, and its menu item is disabled).
@@ -327,11 +333,11 @@ private:
     void connecta();
     void valors(ModeValors mode);
     void opcioDibuix();
-    // The steps the built-in lessons share.
+    // A built-in lesson carried out as its entry says (ui/exemples.h), and its steps.
+    void executaExemple(const Exemple &e);
     void posaTracaExemple(bool traca);
     void posaCentraExemple(bool centra);
-    void posaObjecteExemple(int i, int tipus, std::initializer_list<const char *> textos);
-    void posaVectorsExemple(int i, bool posicio, bool velocitat, bool acceleracio);
+    void posaObjecteExemple(int i, const ObjecteExemple &o);
     void comencaExemple(bool tempsZero);
     void creaMenusFitxerAnalisiZoomAjuda(QMenuBar *barra);
     void creaMenuZoom(QMenuBar *barra);

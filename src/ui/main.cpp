@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 #include "toolkit/fitxers.h"
-#include "toolkit/fonts.h"
 #include "toolkit/missatge.h"
 #include "ui/frm_principal.h"
 #include "ui/linia_ordres.h"
@@ -31,7 +30,7 @@ int main(int argc, char *argv[])
     // is made while the user reads it.
     // At the level the user chose last time, lowered to one that fits the screen, from its
     // first picture on: the working window opens at the same level.
-    setFactorZoom(FrmPrincipal::nivellInicial() / 100.0);
+    FrmPrincipal::posaNivellInicial();
     auto *splash = new FrmSplash();
     splash->show();
     QCoreApplication::processEvents();

@@ -15,7 +15,7 @@ void disposicio(FrmPrincipal &w, bool dos)
     // The plot starts clear of what the panel covers at this zoom: of the time box with one
     // object, of object 2's column with two. At 100 % the designed margin holds.
     const QWidget *vora = dos ? static_cast<QWidget *>(c.FraParametres[1]) : c.txtTemps;
-    w.model.sim.vorePanell = w.zoom() == 100 ? 0 : vora->geometry().right() + 1;
+    c.vorePanell = w.zoom() == 100 ? 0 : vora->geometry().right() + 1;
     w.superficie->Cls();
     AjustaEscala(w.ctx);
     DibuixaEixos(w.ctx);

@@ -10,12 +10,14 @@
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "plot/dibuix.h"
+#include "plot/eixos.h"
 #include "run/estats.h"
 #include "sim/lleis.h"
 #include "sim/notables.h"
 #include "toolkit/finestra_auxiliar.h"
 #include "toolkit/fonts.h"
 #include "ui/disseny.h"
+#include "ui/exemples.h"
 #include "ui/preferencies.h"
 
 #include <QActionGroup>
@@ -33,37 +35,22 @@
 namespace {
 const QString clauZoom = QStringLiteral("finestra/zoom");
 
-// The built-in lessons as the plot sees them: their layout and each object's law and
-// constants, as "Exemples" sets them up.
-struct ObjecteLliconsZoom
-{
-    TipusMoviment tipus;
-    std::array<double, 6> valors;
-};
-struct LleccioZoom
-{
-    bool dos, centra;
-    std::vector<ObjecteLliconsZoom> objectes;
-};
-const LleccioZoom leccionsIncorporades[] = {
-    // "MRU" leaves the centring as it finds it.
-    { false, false, { { MRU, { -20, 12, 5, 0, 0, 0 } } } },
-    { false, true, { { MRU, { -20, 12, 5, 0, 0, 0 } } } },
-    { true, false, { { MUA, { 0, 80, 30, 0, 0, -9.8 } }, { MUA, { 0, 80, 0, 0, 0, -9.8 } } } },
-    { true, true, { { MCU, { 0, 0, 50, 0.5, 0, 0 } }, { MVHS, { 0, 0, 50, 0, 0.5, 0 } } } },
-};
-
 // How many ticks (at most 200: twenty seconds, long enough to show what the lesson shows) a
-// lesson runs before an object leaves a plot that starts at xEix and ends at xMax, yMin and yMax.
-int ticksEnVista(const LleccioZoom &l, double xEix, double xMax, double yMin, double yMax)
+// built-in lesson runs before one of its objects leaves the plot that the world `mon` shows (right
+// of where the axes start).
+int ticksEnVista(const Exemple &e, const MonGrafic &mon)
 {
+    const int objectes = e.dosObjectes ? 2 : 1;
+    std::array<std::array<double, 6>, 2> constants {};
+    for (int i = 0; i < objectes; ++i)
+        constants[std::size_t(i)] = constantsExemple(e.objectes[std::size_t(i)], i);
     for (int n = 1; n <= 200; ++n) {
-        for (const ObjecteLliconsZoom &o : l.objectes) {
-            EstatObjecte e;
-            ValorsFixos valors(o.valors);
-            aplicaLlei(o.tipus, n * 0.1, e, e, 0, 0, valors);
-            const float x = aSimple(e.x), y = aSimple(e.y);
-            if (!(float(xEix) <= x && x <= float(xMax) && float(yMin) <= y && y <= float(yMax)))
+        for (int i = 0; i < objectes; ++i) {
+            EstatObjecte o;
+            ValorsFixos valors(constants[std::size_t(i)]);
+            aplicaLlei(e.objectes[std::size_t(i)].tipus, n * 0.1, o, o, 0, 0, valors);
+            const float x = aSimple(o.x), y = aSimple(o.y);
+            if (!(mon.xEix <= x && x <= mon.xMax && mon.yMin <= y && y <= mon.yMax))
                 return n;
         }
     }
@@ -117,6 +104,11 @@ int FrmPrincipal::zoomDesat()
                                                                                          : 100;
 }
 
+void FrmPrincipal::posaNivellInicial()
+{
+    setFactorZoom(nivellInicial() / 100.0);
+}
+
 int FrmPrincipal::zoom() const
 {
     return qRound(factorZoom() * 100);
@@ -165,22 +157,20 @@ bool FrmPrincipal::nivellHiCap(int percent, const QRect &disponible, const QMarg
     if (std::floor(baix * z / 15) + 2 > alcada)
         return false;
     // Each built-in lesson runs as long as at 100 % (up to twenty seconds): the world moves left
-    // under a wider panel
-    // (whole 10 m divisions, 10 pixels clear), so the plot ends that much sooner on the right.
-    // The window fills the screen, as it does maximised.
+    // under a wider panel (monGrafic), so the plot ends that much sooner on the right. The window
+    // fills the screen, as it does maximised. A lesson that leaves the centring as it finds it
+    // is run both ways.
     const double ample = disponible.width(), alt = disponible.height();
-    for (const LleccioZoom &l : leccionsIncorporades) {
-        const double yMin = l.centra ? -70 : -30, yMax = l.centra ? 70 : 120;
-        const double xMin = l.centra ? (l.dos ? -130 : -110) : -80;
-        const double xMax = l.centra ? ample * 140 / alt + xMin : ample * 150 / alt - 80;
-        const double marge = l.dos ? 70 : 40;
-        const QRect vora = l.dos ? llocParametres(1) : llocTemps;
-        const double panell = std::floor((vora.right() + 1) * z / 15) + 10;
-        const double desplacament
-            = std::max(0.0, std::ceil(panell / (alt / (yMax - yMin)) / 10) * 10 - marge);
-        if (ticksEnVista(l, xMin + marge, xMax - desplacament, yMin, yMax)
-            < ticksEnVista(l, xMin + marge, xMax, yMin, yMax))
-            return false;
+    for (const Exemple &e : exemplesIncorporats) {
+        const QRect vora = e.dosObjectes ? llocParametres(1) : llocTemps;
+        const double panell = std::floor((vora.right() + 1) * z / 15);
+        for (const bool centra : { false, true }) {
+            if (e.centra && *e.centra != centra)
+                continue;
+            if (ticksEnVista(e, monGrafic(ample, alt, centra, e.dosObjectes, panell))
+                < ticksEnVista(e, monGrafic(ample, alt, centra, e.dosObjectes, 0)))
+                return false;
+        }
     }
     return true;
 }

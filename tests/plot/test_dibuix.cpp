@@ -325,4 +325,48 @@ TEST_F(Superficie1080, TheSceneDrawsAMarkRepeatedInPlaceOnceWithTheSamePicture)
     EXPECT_EQ(g.g.deTipus("box").size(), 7u);
 }
 
+// The scene drawn for another surface (the worksheet) with the axes' start given is the
+// window's scene figure for figure, and leaves the model as it was: a worksheet drawn from a
+// window whose axes were last placed elsewhere does not move them.
+TEST(Escena, DrawnForAnotherSurfaceItIsTheSameSceneAndWritesNothing)
+{
+    auto prepara = [](Banc &b) {
+        registreEnRepos(b.model);
+        b.model.sim.components = true;
+        b.model.sim.t = 1.1;
+        b.c.chkVelocitat[0]->setChecked(true);
+        b.c.chkAcceleracio[1]->setChecked(true);
+        b.c.vorePanell = 420;
+        b.model.actual[1] = estat(80, 60, 3, -2, 0, -9.8);
+        AjustaEscala(b.ctx);
+        b.g.figures.clear();
+    };
+    Banc finestra;
+    prepara(finestra);
+    DibuixaEscena(finestra.ctx);
+    const float xEix = finestra.model.sim.xEix;
+    ASSERT_GT(xEix, finestra.model.sim.xMin);
+
+    Banc full;
+    prepara(full);
+    full.model.sim.xEix = 12345;
+    DibuixaEscena(full.g, full.model, full.c, xEix);
+    EXPECT_EQ(full.model.sim.xEix, 12345) << "the model is only read";
+    EXPECT_EQ(full.c.txtTemps->text(), finestra.c.txtTemps->text());
+    const auto &a = finestra.g.figures, &b = full.g.figures;
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(a[n].tipus, b[n].tipus);
+        EXPECT_EQ(a[n].a, b[n].a);
+        EXPECT_EQ(a[n].b, b[n].b);
+        EXPECT_EQ(a[n].c, b[n].c);
+        EXPECT_EQ(a[n].d, b[n].d);
+        EXPECT_EQ(a[n].color, b[n].color);
+        EXPECT_EQ(a[n].fill, b[n].fill);
+        EXPECT_EQ(a[n].width, b[n].width);
+        EXPECT_EQ(a[n].text, b[n].text);
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "plot/eixos.h"
 #include "support/banc.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,60 @@ TEST(Eixos, WindowWithoutHeightKeepsItsCoordinates)
     AjustaEscala(b.ctx);
     DibuixaEixos(b.ctx);
     EXPECT_LE(b.g.deTipus("line").size(), 200100u);
+}
+
+// The world the window's scale sets is the one monGrafic gives for its frame, layout and panel,
+// which the zoom's check reads too; a zoomed panel moves it left by whole divisions, so that the
+// axes start where they start at 100 % and the plot starts 10 pixels clear of the panel.
+TEST(Eixos, TheScaleTakesTheWorldFromMonGraficAndClearsAZoomedPanel)
+{
+    struct Marc
+    {
+        int ample, alt;
+    };
+    for (const Marc marc : { Marc { 800, 600 }, Marc { 1366, 700 }, Marc { 2560, 1500 } }) {
+        for (const bool centra : { false, true }) {
+            for (const bool dos : { false, true }) {
+                const MonGrafic normal = monGrafic(marc.ample, marc.alt, centra, dos, 0);
+                for (const double vora : { 0.0, 150.0, 301.0, 520.0 }) {
+                    SCOPED_TRACE(testing::Message()
+                        << marc.ample << " x " << marc.alt << (centra ? " centred" : "")
+                        << (dos ? " two" : " one") << " panel " << vora);
+                    Banc b;
+                    b.g.amplada = marc.ample;
+                    b.g.alcada = marc.alt;
+                    b.model.sim.centra = centra;
+                    b.model.sim.dosObjectes = dos;
+                    b.c.vorePanell = vora;
+                    AjustaEscala(b.ctx);
+                    DibuixaEixos(b.ctx);
+                    const Simulacio &s = b.model.sim;
+                    const MonGrafic m = monGrafic(marc.ample, marc.alt, centra, dos, vora);
+                    EXPECT_EQ(s.xMin, m.xMin);
+                    EXPECT_EQ(s.xMax, m.xMax);
+                    EXPECT_EQ(s.yMin, m.yMin);
+                    EXPECT_EQ(s.yMax, m.yMax);
+                    EXPECT_EQ(s.xEix, m.xEix);
+                    // The same height and the same start of the axes at every level.
+                    EXPECT_EQ(m.yMin, normal.yMin);
+                    EXPECT_EQ(m.yMax, normal.yMax);
+                    EXPECT_EQ(m.xEix, normal.xEix);
+                    const double pixelsPerMetre = marc.alt / double(m.yMax - m.yMin);
+                    const double inici = (m.xEix - m.xMin) * pixelsPerMetre;
+                    const double mou = normal.xMin - m.xMin;
+                    EXPECT_EQ(std::fmod(mou, 10), 0) << "whole divisions";
+                    if (mou > 0) {
+                        EXPECT_GE(inici, vora + 10) << "clear of the panel";
+                        EXPECT_LT(inici - 10 * pixelsPerMetre, vora + 10) << "no further";
+                        EXPECT_NEAR(m.xMax, normal.xMax - mou, 1e-3);
+                    } else {
+                        EXPECT_EQ(m.xMin, normal.xMin);
+                        EXPECT_EQ(m.xMax, normal.xMax);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Eixos, CentreTwiceBringsBackTheFirstCoordinates)

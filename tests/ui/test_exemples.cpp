@@ -2,6 +2,10 @@
 // Copyright 2026 Velotrax developers
 #include "finestra_prova.h"
 
+#include "fisica/numeros.h"
+#include "sim/notables.h"
+#include "ui/exemples.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -308,4 +312,44 @@ TEST_F(ExemplesEnMarxa, MruLeavesTraceCentringAndCheckBoxesAlone)
     EXPECT_EQ(w->model.sim.yMin, -70) << "the one-object layout keeps the centred axes";
     EXPECT_EQ(caselles(c, 0), (Caselles { false, true, true }));
     EXPECT_EQ(caselles(c, 1), (Caselles { false, false, true }));
+}
+
+// The table of the built-in lessons is what their menu items set up: the zoom's check of which
+// levels fit reads each object's law and constants from it, and they are the ones the window
+// reads from its boxes and runs.
+TEST_F(ExemplesEnMarxa, TheTableTheZoomReadsIsWhatEachMenuItemRuns)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    for (const Exemple &e : exemplesIncorporats) {
+        QAction *item = w->c.*e.menu;
+        SCOPED_TRACE(item->text().toStdString());
+        item->trigger();
+        ASSERT_EQ(w->c.Timer1->Interval(), 100) << "the lesson runs";
+        EXPECT_EQ(w->model.sim.dosObjectes, e.dosObjectes);
+        const int objectes = e.dosObjectes ? 2 : 1;
+        std::array<std::array<double, 6>, 2> constants {};
+        for (int i = 0; i < objectes; ++i) {
+            const ObjecteExemple &o = e.objectes[std::size_t(i)];
+            EXPECT_EQ(w->c.lstTipusMov[i]->currentRow(), int(o.tipus)) << "object " << i + 1;
+            constants[std::size_t(i)] = constantsExemple(o, i);
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_EQ(constants[std::size_t(i)][std::size_t(k)],
+                    convertNombre(w->c.txtDades[k + 10 * i]->text()).value_or(0))
+                    << "object " << i + 1 << " box " << k + 1;
+            }
+        }
+        // Three ticks: each object where its law, with those constants, puts it.
+        for (int n = 0; n < 3; ++n) {
+            tick();
+            for (int i = 0; i < objectes; ++i) {
+                EstatObjecte esperat;
+                ValorsFixos valors(constants[std::size_t(i)]);
+                aplicaLlei(e.objectes[std::size_t(i)].tipus, w->model.sim.t, esperat, esperat, 0, 0,
+                    valors);
+                EXPECT_NEAR(w->model.actual[i + 1].x, esperat.x, 1e-9) << "object " << i + 1;
+                EXPECT_NEAR(w->model.actual[i + 1].y, esperat.y, 1e-9) << "object " << i + 1;
+            }
+        }
+    }
+    EXPECT_EQ(missatges.size(), 3);
 }

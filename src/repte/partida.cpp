@@ -47,10 +47,9 @@ void PartidaRepte::amaga(bool amaga)
 void PartidaRepte::obre(const Repte &r, const Leccio &l)
 {
     tanca();
+    // Closed, it has no attempts.
     m_repte = r;
     m_preparacio = l;
-    m_intents = 0;
-    m_registre.buida();
     tornaAProvar();
 }
 
@@ -59,7 +58,6 @@ void PartidaRepte::tanca()
     if (!m_repte)
         return;
     m_estat = Estat::Preparat;
-    m_tFi.reset();
     amaga(false);
     m_repte.reset();
     m_intents = 0;
@@ -83,7 +81,6 @@ void PartidaRepte::tornaAProvar()
     if (!m_repte)
         return;
     m_estat = Estat::Preparat;
-    m_tFi.reset();
     amaga(true);
 }
 

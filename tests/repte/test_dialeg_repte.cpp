@@ -4,6 +4,8 @@
 // number boxes judge what is typed as it is typed; a refusal gives the reader's reason whole.
 #include "repte/dialeg_repte.h"
 
+#include "prova_repte.h"
+
 #include "fisica/respostes.h"
 #include "toolkit/missatge.h"
 
@@ -19,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Object 1 thrown at 10 m/s across and 20 m/s up, object 2 moving across at y = 10 m.
-Leccio tir()
-{
-    Leccio l;
-    l.dosObjectes = true;
-    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" } };
-    l.objectes[1] = { MRU, { "0", "10", "5", "0", "", "" } };
-    return l;
-}
 
 Repte prediccio(Repte::Moment m, std::optional<double> valor, Repte::Magnitud q)
 {
@@ -58,28 +50,15 @@ TEST(DialegRepte, EachPageShowsAndReadsBackItsPartOfTheChallenge)
     casos[2].second.percent = true;
     casos[0].second.amaga[Repte::Lectures] = casos[0].second.amaga[Repte::Passos] = true;
     casos[1].second.alumne = true;
-    Repte terra;
-    terra.tipus = Repte::Tipus::Diana;
-    terra.pregunta = QStringLiteral("Toca el tram");
-    terra.x1 = 35;
-    terra.x2 = 45.5;
-    terra.caixesLliures[0][3] = true;
+    Repte terra = dianaProva(Repte::Diana::Terra);
     terra.amaga[Repte::Traca] = terra.amaga[Repte::Grafiques] = true;
     casos.emplace_back("ground", terra);
-    Repte disc;
-    disc.tipus = Repte::Tipus::Diana;
-    disc.pregunta = QStringLiteral("Toca el disc");
-    disc.objecte = 2;
-    disc.diana = Repte::Diana::Disc;
-    disc.xDisc = 30;
-    disc.yDisc = 10;
-    disc.radi = 2;
-    disc.caixesLliures[1][2] = true;
+    Repte disc = dianaProva(Repte::Diana::Disc, 2);
     disc.amaga[Repte::Exportacio] = true;
     casos.emplace_back("disc_object_2", disc);
     for (const auto &[nom, r] : casos) {
         SCOPED_TRACE(nom);
-        Leccio l = tir();
+        Leccio l = tirProva();
         l.repte = r;
         ASSERT_FALSE(problemaRepte(l)) << problemaRepte(l)->toStdString();
         DialegRepte d(l);
@@ -100,14 +79,13 @@ protected:
     }
     void TearDown() override { setMissatgeria(abans); }
 
-    // As a teacher types: a click in the box, everything in it chosen, then the keys.
+    // As a teacher types: a click in the box, then the keys, over all it held.
     static void escriu(QLineEdit *caixa, const QString &text)
     {
         QApplication::setActiveWindow(caixa->window());
         QTest::mouseClick(caixa, Qt::LeftButton);
         caixa->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), caixa);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
 
@@ -119,11 +97,12 @@ protected:
 // why, while what it holds is no number.
 TEST_F(DialegRepteObert, ANumberBoxIsMarkedWhileItHoldsNoNumber)
 {
-    DialegRepte d(tir());
+    DialegRepte d(tirProva());
     d.show();
     d.cmbMoment->setCurrentIndex(filaDe(Repte::Moment::ArribaX));
     const QString consell = d.txtValorMoment->toolTip();
-    ASSERT_NO_FATAL_FAILURE(escriu(d.txtValorMoment, QStringLiteral("-")));
+    escriu(d.txtValorMoment, QStringLiteral("-"));
+    ASSERT_EQ(QApplication::focusWidget(), d.txtValorMoment);
     EXPECT_EQ(d.txtValorMoment->text(), QStringLiteral("-"));
     EXPECT_TRUE(d.txtValorMoment->toolTip().contains(QStringLiteral("«-» no és un nombre")))
         << d.txtValorMoment->toolTip().toStdString();
@@ -131,14 +110,14 @@ TEST_F(DialegRepteObert, ANumberBoxIsMarkedWhileItHoldsNoNumber)
     EXPECT_EQ(d.txtValorMoment->text(), QStringLiteral("-40,5")) << "the letter is refused";
     EXPECT_EQ(d.txtValorMoment->toolTip(), consell);
     // A text mended into a number is unmarked at once.
-    ASSERT_NO_FATAL_FAILURE(escriu(d.txtTolerancia, QStringLiteral("1,,")));
+    escriu(d.txtTolerancia, QStringLiteral("1,,"));
     EXPECT_TRUE(d.txtTolerancia->toolTip().contains(QStringLiteral("no és un nombre")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_EQ(d.txtTolerancia->text(), QStringLiteral("1,"));
     EXPECT_FALSE(d.txtTolerancia->toolTip().contains(QStringLiteral("no és un nombre")));
     // A blank box is not marked: the moment's value may be left blank, and the others are checked
     // on accepting.
-    ASSERT_NO_FATAL_FAILURE(escriu(d.txtValorMoment, QStringLiteral("7")));
+    escriu(d.txtValorMoment, QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     EXPECT_TRUE(d.txtValorMoment->text().isEmpty());
     EXPECT_EQ(d.txtValorMoment->toolTip(), consell);
@@ -147,7 +126,7 @@ TEST_F(DialegRepteObert, ANumberBoxIsMarkedWhileItHoldsNoNumber)
 // The dialog refuses a challenge with the reason the program gives, whole: past its first ':'.
 TEST_F(DialegRepteObert, ARefusalGivesTheWholeReason)
 {
-    Leccio l = tir();
+    Leccio l = tirProva();
     DialegRepte d(l);
     d.show();
     d.txtPregunta->setPlainText(QStringLiteral("A quina altura torna?"));

@@ -4,22 +4,14 @@
 // tick that ends an attempt, the verdicts and the record, and the lesson it keeps.
 #include "repte/partida.h"
 
+#include "prova_repte.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 using Estat = PartidaRepte::Estat;
-
-// Thrown at 10 m/s across and 20 m/s up from the origin: back on the ground at x = 40,8 m.
-Leccio tir()
-{
-    Leccio l;
-    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
-    l.valors = ModeValors::Velocitat;
-    l.traca = true;
-    return l;
-}
 
 Repte prediccio()
 {
@@ -33,7 +25,7 @@ Repte prediccio()
 
 RespostaRepte resposta(const Repte &r)
 {
-    Leccio l = tir();
+    Leccio l = tirProva();
     l.repte = r;
     const auto v = respostaExacta(l);
     EXPECT_TRUE(std::holds_alternative<RespostaRepte>(v));
@@ -68,18 +60,19 @@ TEST(Partida, AChallengeGoesThroughItsStatesHidingAsItGoes)
         bool senseComencar;
         std::vector<bool> avisos;
     } passos[] = {
-        { "opened", [&] { p.obre(r, tir()); }, Estat::Preparat, true, 0, 0, true, { true } },
+        { "opened", [&] { p.obre(r, tirProva()); }, Estat::Preparat, true, 0, 0, true, { true } },
         { "checked", [&] { EXPECT_EQ(p.comenca(39, exacta), exacta.t); }, Estat::EnVol, true, 1, 0,
             false, {} },
-        { "stopped", [&] { EXPECT_TRUE(p.deixa(tir(), hora)); }, Estat::Aturat, true, 1, 1, true,
-            {} },
-        { "stopped_again_does_nothing", [&] { EXPECT_FALSE(p.deixa(tir(), hora)); }, Estat::Aturat,
-            true, 1, 1, true, {} },
+        { "stopped", [&] { EXPECT_TRUE(p.deixa(tirProva(), hora)); }, Estat::Aturat, true, 1, 1,
+            true, {} },
+        { "stopped_again_does_nothing", [&] { EXPECT_FALSE(p.deixa(tirProva(), hora)); },
+            Estat::Aturat, true, 1, 1, true, {} },
         { "checked_again", [&] { p.comenca(40, exacta); }, Estat::EnVol, true, 2, 1, false, {} },
-        { "reached", [&] { EXPECT_FALSE(p.acaba(true, tir(), hora).isEmpty()); }, Estat::Resolt,
-            false, 2, 2, false, { false } },
-        { "ended_again_does_nothing", [&] { EXPECT_TRUE(p.acaba(true, tir(), hora).isEmpty()); },
-            Estat::Resolt, false, 2, 2, false, {} },
+        { "reached", [&] { EXPECT_FALSE(p.acaba(true, tirProva(), hora).isEmpty()); },
+            Estat::Resolt, false, 2, 2, false, { false } },
+        { "ended_again_does_nothing",
+            [&] { EXPECT_TRUE(p.acaba(true, tirProva(), hora).isEmpty()); }, Estat::Resolt, false,
+            2, 2, false, {} },
         { "tried_again", [&] { p.tornaAProvar(); }, Estat::Preparat, true, 2, 2, true, { true } },
         // Left in flight for a new start: it counts, with no record.
         { "dropped",
@@ -114,7 +107,7 @@ TEST(Partida, ATickThatReachesTheEndIsTheAttemptsLast)
     PartidaRepte p;
     const Repte r = prediccio();
     const RespostaRepte exacta = resposta(r);
-    p.obre(r, tir());
+    p.obre(r, tirProva());
     EXPECT_FALSE(p.fiEnElPas(exacta.t, 1)) << "no attempt yet";
     p.comenca(40, exacta);
     const struct
@@ -135,7 +128,7 @@ TEST(Partida, ATickThatReachesTheEndIsTheAttemptsLast)
             EXPECT_EQ(*fi, exacta.t);
         }
     }
-    p.acaba(true, tir(), hora);
+    p.acaba(true, tirProva(), hora);
     EXPECT_FALSE(p.fiEnElPas(exacta.t, 1)) << "ended";
     Llancament senseFi;
     p.comenca(senseFi);
@@ -150,10 +143,10 @@ TEST(Partida, EachAttemptEndsWithItsVerdictAndItsRecord)
     PartidaRepte p;
     const Repte r = prediccio();
     const RespostaRepte exacta = resposta(r);
-    p.obre(r, tir());
+    p.obre(r, tirProva());
     for (bool moment : { true, false }) {
         p.comenca(38.5, exacta);
-        EXPECT_EQ(p.acaba(moment, tir(), hora), textVeredicte(r, exacta, 38.5, moment));
+        EXPECT_EQ(p.acaba(moment, tirProva(), hora), textVeredicte(r, exacta, 38.5, moment));
         const IntentRepte &i = p.registre().llista().back();
         EXPECT_EQ(i.prediccio, 38.5);
         EXPECT_EQ(i.exacte, exacta.valor);
@@ -161,23 +154,8 @@ TEST(Partida, EachAttemptEndsWithItsVerdictAndItsRecord)
         p.tornaAProvar();
     }
 
-    Repte terra;
-    terra.tipus = Repte::Tipus::Diana;
-    terra.x1 = 40;
-    terra.x2 = 45;
-    terra.caixesLliures[0][3] = true;
-    Repte disc = terra;
-    disc.diana = Repte::Diana::Disc;
-    const auto llancament = [](bool encert, bool aTerra, double distancia) {
-        Llancament ll;
-        ll.encert = encert;
-        ll.tFi = 4.0816;
-        ll.aTerra = aTerra;
-        ll.estat.x = 40.816;
-        ll.estat.y = aTerra ? 0 : 7.5;
-        ll.distancia = distancia;
-        return ll;
-    };
+    const Repte terra = dianaProva(Repte::Diana::Terra);
+    const Repte disc = dianaProva(Repte::Diana::Disc);
     const QString abans = QStringLiteral("\nEl moviment s'ha acabat abans (un objecte ha sortit "
                                          "de la gràfica, o el programa l'ha aturat).");
     const struct
@@ -188,24 +166,24 @@ TEST(Partida, EachAttemptEndsWithItsVerdictAndItsRecord)
         bool moment;
         QString text;
     } casos[] = {
-        { "hit", terra, llancament(true, true, 0), true,
+        { "hit", terra, llancamentProva(true, true, 0), true,
             QStringLiteral(
                 "Diana! L'objecte 1 la toca a t = 4,082 s, a x = 40,82 m, y = 0,00 m.") },
-        { "down_outside", terra, llancament(false, true, 0), true,
+        { "down_outside", terra, llancamentProva(false, true, 0), true,
             QStringLiteral("Fallada: l'objecte 1 arriba a terra a x = 40,82 m (t = 4,082 s).") },
-        { "disc_passed_by", disc, llancament(false, true, 3.25), true,
+        { "disc_passed_by", disc, llancamentProva(false, true, 3.25), true,
             QStringLiteral("Fallada: el camí de l'objecte 1 passa a 3,25 m de la vora del disc.") },
-        { "never_there", terra, llancament(false, false, 0), true,
+        { "never_there", terra, llancamentProva(false, false, 0), true,
             QStringLiteral("Fallada: l'objecte 1 no arriba a la diana.") },
-        { "hit_ended_before", terra, llancament(true, true, 0), false,
+        { "hit_ended_before", terra, llancamentProva(true, true, 0), false,
             QStringLiteral("Diana! L'objecte 1 la toca a t = 4,082 s, a x = 40,82 m, y = 0,00 m.")
                 + abans },
     };
-    Leccio l = tir();
+    Leccio l = tirProva();
     l.objectes[0].parametres[3] = QStringLiteral("19,5");
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nom);
-        p.obre(c.r, tir());
+        p.obre(c.r, tirProva());
         EXPECT_EQ(p.comenca(c.ll), c.ll.tFi);
         EXPECT_EQ(p.acaba(c.moment, l, hora), c.text);
         ASSERT_EQ(p.registre().llista().size(), 1u);
@@ -213,9 +191,9 @@ TEST(Partida, EachAttemptEndsWithItsVerdictAndItsRecord)
             p.registre().llista()[0].lliures, std::vector<QString> { QStringLiteral("19,5") });
     }
     // "Para" records the prediction it stopped, with no verdict of its own.
-    p.obre(r, tir());
+    p.obre(r, tirProva());
     p.comenca(12, exacta);
-    EXPECT_EQ(p.deixa(tir(), hora),
+    EXPECT_EQ(p.deixa(tirProva(), hora),
         QStringLiteral("Intent aturat amb «Para»: no té resultat, però compta com a intent."));
     EXPECT_EQ(p.registre().llista()[0].prediccio, 12);
     EXPECT_FALSE(p.registre().llista()[0].exacte);
@@ -230,8 +208,8 @@ TEST(Partida, ASavedLessonKeepsWhatIsHiddenAsTheTeacherSetItUp)
     Repte r = prediccio();
     r.amaga[Repte::Vectors] = true;
     r.amaga[Repte::Traca] = false;
-    const Leccio preparacio = tir();
-    Leccio finestra = tir();
+    const Leccio preparacio = tirProva();
+    Leccio finestra = tirProva();
     finestra.valors = ModeValors::Cap;
     finestra.objectes[0].posicio = finestra.objectes[0].velocitat = false;
     finestra.traca = false; // not hidden: the window's

@@ -53,8 +53,9 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
-//   reptes.cpp                   "Reptes": a lesson's challenge played, and made; student mode's
-//                                locks and questions; the attempts recorded
+//   reptes.cpp                   "Reptes": a lesson's challenge (a PartidaRepte, which holds it
+//                                and its attempts) shown as it is played, and made; what hiding
+//                                each part does; student mode's locks and questions
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -297,6 +298,63 @@ TEST(RepteFitxer, ARowBecomesAChoiceOnlyWithinItsTable)
     const char *unitats[] = { "m", "m", "s", "m/s", "°", "m" };
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(unitatMagnitud(Repte::Magnitud(k)), QString::fromUtf8(unitats[k])) << k;
+}
+
+// A value added to a choice without its row would leave an empty row (or none) behind it: every
+// row has its names, distinct within its table, and a hidden part also what it hides and what
+// a saved lesson keeps of it.
+TEST(RepteFitxer, EveryRowOfTheChoicesIsComplete)
+{
+    const auto comprova = [](const auto &taula, const char *nom) {
+        QSet<QString> fitxer, dialeg;
+        for (const auto &o : taula) {
+            SCOPED_TRACE(nom);
+            ASSERT_TRUE(o.fitxer && o.dialeg);
+            EXPECT_FALSE(QString::fromUtf16(o.fitxer).isEmpty());
+            EXPECT_FALSE(QString::fromUtf16(o.dialeg).isEmpty());
+            fitxer.insert(QString::fromUtf16(o.fitxer));
+            dialeg.insert(QString::fromUtf16(o.dialeg));
+        }
+        EXPECT_EQ(fitxer.size(), qsizetype(taula.size())) << nom;
+        EXPECT_EQ(dialeg.size(), qsizetype(taula.size())) << nom;
+    };
+    comprova(opcionsTipus, "kinds");
+    comprova(opcionsMoment, "moments");
+    comprova(opcionsMagnitud, "quantities");
+    comprova(opcionsDiana, "targets");
+    comprova(opcionsAmagables, "hidden parts");
+    for (const OpcioMagnitud &m : opcionsMagnitud)
+        EXPECT_TRUE(m.unitat && m.frase) << QString::fromUtf16(m.fitxer).toStdString();
+    for (const OpcioAmagable &a : opcionsAmagables)
+        EXPECT_TRUE(a.descripcio && a.recupera) << QString::fromUtf16(a.fitxer).toStdString();
+    // What a saved lesson keeps of each hidden part: the settings it hides, and no other.
+    Leccio de = base();
+    de.valors = ModeValors::Acceleracio;
+    de.objectes[1].velocitat = true;
+    const Leccio a = [] {
+        Leccio l = base();
+        l.traca = false;
+        l.objectes[0].posicio = false;
+        return l;
+    }();
+    const std::function<void(Leccio &)> esperat[Repte::nAmagables] = {
+        [](Leccio &l) { l.valors = ModeValors::Acceleracio; },
+        [](Leccio &l) { l.traca = true; },
+        [](Leccio &l) {
+            l.objectes[0].posicio = true;
+            l.objectes[1].velocitat = true;
+        },
+        [](Leccio &) {},
+        [](Leccio &) {},
+        [](Leccio &) {},
+    };
+    for (int k = 0; k < Repte::nAmagables; ++k) {
+        SCOPED_TRACE(QString::fromUtf16(opcionsAmagables[k].fitxer).toStdString());
+        Leccio l = a, e = a;
+        opcionsAmagables[k].recupera(l, de);
+        esperat[k](e);
+        EXPECT_EQ(l, e);
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -378,43 +380,45 @@ std::optional<QString> clauRepetida(const QByteArray &dades)
     return std::nullopt;
 }
 
-// The challenge's names in the file.
-const std::array<QString, 2> nomsTipusRepte
-    = { QStringLiteral("prediccio"), QStringLiteral("diana") };
-const std::array<QString, 5> nomsMoment
-    = { QStringLiteral("tornaAltura"), QStringLiteral("alturaMaxima"), QStringLiteral("arribaX"),
-          QStringLiteral("arribaY"), QStringLiteral("temps") };
-const std::array<QString, 6> nomsMagnitud
-    = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("t"), QStringLiteral("rapidesa"),
-          QStringLiteral("direccio"), QStringLiteral("distancia") };
-const std::array<QString, Repte::nAmagables> nomsAmagables
-    = { QStringLiteral("lectures"), QStringLiteral("traca"), QStringLiteral("vectors"),
-          QStringLiteral("grafiques"), QStringLiteral("exportacio"), QStringLiteral("passos") };
-const std::array<QString, 2> nomsDiana = { QStringLiteral("terra"), QStringLiteral("disc") };
+// A choice of a challenge by its name in the file, and back, from its table.
+template<typename E> QString nomFitxer(E valor)
+{
+    return QString::fromUtf16(opcio(valor).fitxer);
+}
+
+template<typename E> E anomenat(const QJsonObject &o, const QString &clau, const QString &cami)
+{
+    const auto &taula = opcions(E {});
+    std::array<QString, std::tuple_size_v<std::remove_cvref_t<decltype(taula)>>> noms;
+    for (std::size_t n = 0; n < noms.size(); ++n)
+        noms[n] = QString::fromUtf16(taula[n].fitxer);
+    // `nom` gives a row of the table, or refuses the name.
+    return *deFila<E>(nom(o, clau, cami, noms));
+}
 
 QJsonObject repte(const Repte &r)
 {
     QJsonArray amaga;
     for (int k = 0; k < Repte::nAmagables; ++k)
         if (r.amaga[k])
-            amaga.append(nomsAmagables[k]);
-    QJsonObject o { { QStringLiteral("tipus"), nomsTipusRepte[static_cast<int>(r.tipus)] },
+            amaga.append(nomFitxer(Repte::Amagable(k)));
+    QJsonObject o { { QStringLiteral("tipus"), nomFitxer(r.tipus) },
         { QStringLiteral("pregunta"), r.pregunta }, { QStringLiteral("objecte"), r.objecte },
         { QStringLiteral("amaga"), amaga } };
     // Written only when set: a teacher's lesson is the file it always was.
     if (r.alumne)
         o.insert(QStringLiteral("alumne"), true);
     if (r.tipus == Repte::Tipus::Prediccio) {
-        QJsonObject moment { { QStringLiteral("tipus"), nomsMoment[static_cast<int>(r.moment)] } };
+        QJsonObject moment { { QStringLiteral("tipus"), nomFitxer(r.moment) } };
         if (r.valorMoment)
             moment.insert(QStringLiteral("valor"), *r.valorMoment);
         o.insert(QStringLiteral("moment"), moment);
-        o.insert(QStringLiteral("magnitud"), nomsMagnitud[static_cast<int>(r.magnitud)]);
+        o.insert(QStringLiteral("magnitud"), nomFitxer(r.magnitud));
         o.insert(QStringLiteral("tolerancia"), r.tolerancia);
         o.insert(QStringLiteral("percent"), r.percent);
         return o;
     }
-    QJsonObject diana { { QStringLiteral("tipus"), nomsDiana[static_cast<int>(r.diana)] } };
+    QJsonObject diana { { QStringLiteral("tipus"), nomFitxer(r.diana) } };
     if (r.diana == Repte::Diana::Terra) {
         diana.insert(QStringLiteral("x1"), r.x1);
         diana.insert(QStringLiteral("x2"), r.x2);
@@ -459,7 +463,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
     const QJsonObject o = subobjecte(arrel, QStringLiteral("repte"), QString());
     const QString cami = QStringLiteral("repte.");
     Repte r;
-    r.tipus = static_cast<Repte::Tipus>(nom(o, QStringLiteral("tipus"), cami, nomsTipusRepte));
+    r.tipus = anomenat<Repte::Tipus>(o, QStringLiteral("tipus"), cami);
     r.pregunta = text(valor(o, QStringLiteral("pregunta"), cami),
         QStringLiteral("la clau «repte.pregunta»"), true);
     r.objecte = enter(o, QStringLiteral("objecte"), cami, 2);
@@ -477,7 +481,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
         throw Falla { QStringLiteral("la clau «repte.amaga» ha de ser una llista de textos.") };
     for (const QJsonValue &v : amaga.toArray()) {
         const QJsonObject un { { QStringLiteral("amaga"), v } };
-        r.amaga[nom(un, QStringLiteral("amaga"), cami, nomsAmagables)] = true;
+        r.amaga[anomenat<Repte::Amagable>(un, QStringLiteral("amaga"), cami)] = true;
     }
     // Optional: a lesson for students.
     if (o.contains(QStringLiteral("alumne")))
@@ -485,7 +489,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
     if (r.tipus == Repte::Tipus::Prediccio) {
         const QJsonObject m = subobjecte(o, QStringLiteral("moment"), cami);
         const QString camiM = QStringLiteral("repte.moment.");
-        r.moment = static_cast<Repte::Moment>(nom(m, QStringLiteral("tipus"), camiM, nomsMoment));
+        r.moment = anomenat<Repte::Moment>(m, QStringLiteral("tipus"), camiM);
         const bool ambValor = m.contains(QStringLiteral("valor"));
         if (ambValor)
             r.valorMoment = nombre(m, QStringLiteral("valor"), camiM);
@@ -496,8 +500,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
             throw Falla { QStringLiteral("hi falta la clau «repte.moment.valor».") };
         if (r.moment == Repte::Moment::Temps && !(*r.valorMoment > 0))
             throw Falla { QStringLiteral("el temps del moment ha de ser més gran que 0 s.") };
-        r.magnitud
-            = static_cast<Repte::Magnitud>(nom(o, QStringLiteral("magnitud"), cami, nomsMagnitud));
+        r.magnitud = anomenat<Repte::Magnitud>(o, QStringLiteral("magnitud"), cami);
         if (r.magnitud == Repte::Magnitud::Distancia && !l.dosObjectes)
             throw Falla { QStringLiteral("la distància entre els objectes demana dos objectes.") };
         if (r.magnitud == Repte::Magnitud::Distancia && l.objectes[2 - r.objecte].tipus == Lliure)
@@ -511,7 +514,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
     }
     const QJsonObject d = subobjecte(o, QStringLiteral("diana"), cami);
     const QString camiD = QStringLiteral("repte.diana.");
-    r.diana = static_cast<Repte::Diana>(nom(d, QStringLiteral("tipus"), camiD, nomsDiana));
+    r.diana = anomenat<Repte::Diana>(d, QStringLiteral("tipus"), camiD);
     if (r.diana == Repte::Diana::Terra) {
         r.x1 = nombre(d, QStringLiteral("x1"), camiD);
         r.x2 = nombre(d, QStringLiteral("x2"), camiD);
@@ -556,23 +559,6 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
 }
 
 } // namespace
-
-QString unitatMagnitud(Repte::Magnitud m)
-{
-    switch (m) {
-    case Repte::Magnitud::X:
-    case Repte::Magnitud::Y:
-    case Repte::Magnitud::Distancia:
-        return QStringLiteral("m");
-    case Repte::Magnitud::T:
-        return QStringLiteral("s");
-    case Repte::Magnitud::Rapidesa:
-        return QStringLiteral("m/s");
-    case Repte::Magnitud::Direccio:
-        break;
-    }
-    return QStringLiteral("°");
-}
 
 QByteArray escriuLeccio(const Leccio &l)
 {

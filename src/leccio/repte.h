@@ -17,9 +17,7 @@ struct Repte
     // What is asked at that moment: the object's x, its y, the time, its speed, the direction
     // of its velocity (degrees from the x axis) or the distance between the two objects.
     enum class Magnitud { X, Y, T, Rapidesa, Direccio, Distancia };
-    // What stays hidden until the answer is given: the readouts (and the probe and the notable
-    // points, which read the same values), the trace, the vectors, the graphs and the table,
-    // the exports of data, and stepping.
+    // What stays hidden until the answer is given; `opcionsAmagables` says what each part is.
     enum Amagable { Lectures, Traca, Vectors, Grafiques, Exportacio, Passos, nAmagables };
     // A target: a stretch of the ground (y = 0) between two x values, or a disc.
     enum class Diana { Terra, Disc };
@@ -54,3 +52,82 @@ struct Repte
 
 // The unit a quantity is given in ("m", "s", "m/s", "°").
 QString unitatMagnitud(Repte::Magnitud m);
+
+struct Leccio;
+
+// One table per choice of a challenge, in the order of its enum, which is also the order of the
+// teacher's list: a new choice is a row here (and its meaning where the program acts on it).
+// `fitxer`: its name in the lesson file. `dialeg`: its label in the teacher's dialog. `unitat`:
+// of the value it takes (a moment) or gives (a quantity); none where it has none.
+struct OpcioRepte
+{
+    const char16_t *fitxer;
+    const char16_t *dialeg;
+    const char16_t *unitat = nullptr;
+};
+extern const std::array<OpcioRepte, 2> opcionsTipus;
+extern const std::array<OpcioRepte, 5> opcionsMoment;
+extern const std::array<OpcioRepte, 2> opcionsDiana;
+
+// A quantity, also named in the words of the challenge's objective on paper (`frase`).
+struct OpcioMagnitud
+{
+    const char16_t *fitxer;
+    const char16_t *dialeg;
+    const char16_t *unitat;
+    const char16_t *frase;
+};
+extern const std::array<OpcioMagnitud, 6> opcionsMagnitud;
+
+// A part a challenge may hide: its names, what it hides, and which of a lesson's settings are
+// hidden with it. While hidden the window shows them otherwise, and a lesson saved then keeps
+// them as the teacher set them: `recupera` copies them from the set-up `de` into `a`. What the
+// window does to hide a part is one switch, in the window's code.
+struct OpcioAmagable
+{
+    const char16_t *fitxer;
+    const char16_t *dialeg;
+    const char16_t *descripcio;
+    void (*recupera)(Leccio &a, const Leccio &de);
+};
+extern const std::array<OpcioAmagable, Repte::nAmagables> opcionsAmagables;
+
+// The table of an enum, chosen by its type.
+inline const auto &opcions(Repte::Tipus)
+{
+    return opcionsTipus;
+}
+inline const auto &opcions(Repte::Moment)
+{
+    return opcionsMoment;
+}
+inline const auto &opcions(Repte::Magnitud)
+{
+    return opcionsMagnitud;
+}
+inline const auto &opcions(Repte::Diana)
+{
+    return opcionsDiana;
+}
+inline const auto &opcions(Repte::Amagable)
+{
+    return opcionsAmagables;
+}
+
+// The row of a value in its table and in the teacher's list.
+template<typename E> const auto &opcio(E valor)
+{
+    return opcions(E {})[static_cast<std::size_t>(valor)];
+}
+template<typename E> int filaDe(E valor)
+{
+    return static_cast<int>(valor);
+}
+// The value at a row of its table or list; none for a row out of range (-1 is a list with no
+// row chosen).
+template<typename E> std::optional<E> deFila(int fila)
+{
+    if (fila < 0 || fila >= static_cast<int>(opcions(E {}).size()))
+        return std::nullopt;
+    return static_cast<E>(fila);
+}

@@ -2,11 +2,12 @@
 // Copyright 2026 Velotrax developers
 #include "repte/dialeg_repte.h"
 
+#include "fisica/numeros.h"
 #include "fisica/respostes.h"
 #include "sim/parametres.h"
 #include "toolkit/accessibilitat.h"
+#include "toolkit/caixa_nombre.h"
 #include "toolkit/missatge.h"
-#include "fisica/numeros.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,20 +25,17 @@
 
 namespace {
 
-const char16_t *const textsAmaga[Repte::nAmagables] = {
-    (u"les lectures (i la sonda i els punts notables)"),
-    u"la traça",
-    u"els vectors",
-    u"les gràfiques i la taula",
-    u"l'exportació de dades",
-    u"els passos endavant i enrere",
-};
-
+// A box for a number: it takes only what a number is written with, and is marked while it holds
+// a text that is no number (a blank one is left to the check on accepting: it may mean "none").
 QLineEdit *caixa(QWidget *pare, const QString &nom, const QString &consell)
 {
     auto *e = new QLineEdit(pare);
     e->setAccessibleName(nom);
+    e->setValidator(new ValidadorNombre(e));
     posaConsell(e, consell);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e, consell](const QString &text) {
+        marcaNombre(e, consell, !text.trimmed().isEmpty() && !e->hasAcceptableInput());
+    });
     return e;
 }
 
@@ -56,6 +54,33 @@ QLabel *etiqueta(const QString &text, QWidget *camp)
     return e;
 }
 
+// A form with no margin of its own: a part of the dialog lies as if the dialog held its fields.
+QFormLayout *formulari(QWidget *pagina)
+{
+    auto *f = new QFormLayout(pagina);
+    f->setContentsMargins(0, 0, 0, 0);
+    return f;
+}
+
+// A list of an enum's choices, labelled from its table.
+template<typename E> QComboBox *llista(QWidget *pare, const QString &nom)
+{
+    auto *c = new QComboBox(pare);
+    for (const auto &o : opcions(E {}))
+        c->addItem(QString::fromUtf16(o.dialeg));
+    c->setAccessibleName(nom);
+    return c;
+}
+
+// The choice a list holds; none, with the reason, when it holds no row of the table.
+template<typename E> std::optional<E> triat(const QComboBox *c, const QString &nom, QString &error)
+{
+    const std::optional<E> v = deFila<E>(c->currentIndex());
+    if (!v && error.isEmpty())
+        error = QStringLiteral("Trieu una opció a «%1».").arg(nom);
+    return v;
+}
+
 std::optional<double> llegeix(QLineEdit *e, const QString &nom, QString &error)
 {
     const std::optional<double> v = convertNombre(e->text());
@@ -65,20 +90,21 @@ std::optional<double> llegeix(QLineEdit *e, const QString &nom, QString &error)
     return v;
 }
 
+// A box that does not apply is off, and read-only, so that no screen reader calls it editable.
+void usa(QLineEdit *e, bool si)
+{
+    e->setEnabled(si);
+    e->setReadOnly(!si);
+}
+
 } // namespace
 
-DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
-    : QDialog(pare)
-    , m_leccio(l)
+PaginaGeneral::PaginaGeneral(const Leccio &l, QWidget *pare)
+    : QWidget(pare)
 {
-    setWindowTitle(QStringLiteral("Crea un repte"));
-    auto *capsa = new QVBoxLayout(this);
-    auto *general = new QFormLayout;
-    cmbTipus = new QComboBox(this);
-    cmbTipus->addItems({ QStringLiteral("Predicció: l'alumne escriu un nombre i ho comprova"),
-        QStringLiteral("Diana: l'alumne canvia algunes caixes i llança") });
-    cmbTipus->setAccessibleName(QStringLiteral("Tipus de repte"));
-    general->addRow(QStringLiteral("&Tipus:"), cmbTipus);
+    auto *f = formulari(this);
+    cmbTipus = llista<Repte::Tipus>(this, QStringLiteral("Tipus de repte"));
+    f->addRow(QStringLiteral("&Tipus:"), cmbTipus);
     txtPregunta = new QPlainTextEdit(this);
     txtPregunta->setTabChangesFocus(true);
     txtPregunta->setAccessibleName(QStringLiteral("Pregunta"));
@@ -86,49 +112,59 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         QStringLiteral("La pregunta que veurà l'alumne, amb les vostres "
                        "paraules"));
     txtPregunta->setFixedHeight(txtPregunta->fontMetrics().lineSpacing() * 4);
-    general->addRow(QStringLiteral("&Pregunta:"), txtPregunta);
+    f->addRow(QStringLiteral("&Pregunta:"), txtPregunta);
     cmbObjecte = new QComboBox(this);
     cmbObjecte->addItem(QStringLiteral("Objecte 1"));
     if (l.dosObjectes)
         cmbObjecte->addItem(QStringLiteral("Objecte 2"));
     cmbObjecte->setAccessibleName(QStringLiteral("Objecte del repte"));
-    general->addRow(QStringLiteral("&Objecte:"), cmbObjecte);
-    capsa->addLayout(general);
+    f->addRow(QStringLiteral("&Objecte:"), cmbObjecte);
+}
 
-    pagines = new QStackedWidget(this);
-    auto *prediccio = new QWidget;
-    auto *fp = new QFormLayout(prediccio);
-    fp->setContentsMargins(0, 0, 0, 0);
-    cmbMoment = new QComboBox(prediccio);
-    cmbMoment->addItems({ QStringLiteral("quan torna a baixar a l'altura (m)"),
-        QStringLiteral("en el punt més alt"), QStringLiteral("quan arriba a x = (m)"),
-        QStringLiteral("quan arriba a y = (m)"), QStringLiteral("en el temps t = (s)") });
-    cmbMoment->setAccessibleName(QStringLiteral("Moment"));
-    txtValorMoment = caixa(prediccio, QStringLiteral("Valor del moment"),
+void PaginaGeneral::mostra(const Repte &r)
+{
+    cmbTipus->setCurrentIndex(filaDe(r.tipus));
+    txtPregunta->setPlainText(r.pregunta);
+    cmbObjecte->setCurrentIndex(std::min(r.objecte - 1, cmbObjecte->count() - 1));
+}
+
+QString PaginaGeneral::llegeix(Repte &r) const
+{
+    QString error;
+    if (const auto tipus = triat<Repte::Tipus>(cmbTipus, QStringLiteral("Tipus"), error))
+        r.tipus = *tipus;
+    r.pregunta = txtPregunta->toPlainText();
+    if (error.isEmpty() && r.pregunta.trimmed().isEmpty())
+        error = QStringLiteral("Escriviu la pregunta que veurà l'alumne.");
+    r.objecte = cmbObjecte->currentIndex() + 1;
+    return error;
+}
+
+PaginaPrediccio::PaginaPrediccio(QWidget *pare)
+    : QWidget(pare)
+{
+    auto *fp = formulari(this);
+    cmbMoment = llista<Repte::Moment>(this, QStringLiteral("Moment"));
+    txtValorMoment = caixa(this, QStringLiteral("Valor del moment"),
         QStringLiteral("L'altura, la x, la y o el temps del moment; per a l'altura, en blanc vol "
                        "dir l'altura d'on surt"));
     auto *moment = new QHBoxLayout;
     moment->addWidget(cmbMoment, 1);
     moment->addWidget(txtValorMoment);
     fp->addRow(etiqueta(QStringLiteral("&Moment:"), cmbMoment), moment);
-    cmbMagnitud = new QComboBox(prediccio);
-    cmbMagnitud->addItems({ QStringLiteral("la posició x (m)"), QStringLiteral("l'altura y (m)"),
-        QStringLiteral("el temps t (s)"), QStringLiteral("la rapidesa |v| (m/s)"),
-        QStringLiteral("la direcció de la velocitat (° des de l'eix x)"),
-        QStringLiteral("la distància entre els dos objectes (m)") });
-    cmbMagnitud->setAccessibleName(QStringLiteral("Magnitud que es demana"));
+    cmbMagnitud = llista<Repte::Magnitud>(this, QStringLiteral("Magnitud que es demana"));
     fp->addRow(QStringLiteral("Es &demana:"), cmbMagnitud);
-    txtTolerancia = caixa(prediccio, QStringLiteral("Tolerància"),
+    txtTolerancia = caixa(this, QStringLiteral("Tolerància"),
         QStringLiteral("Quant pot diferir la predicció del valor exacte per a ser correcta"));
     txtTolerancia->setText(QStringLiteral("5"));
-    cmbUnitatTolerancia = new QComboBox(prediccio);
+    cmbUnitatTolerancia = new QComboBox(this);
     cmbUnitatTolerancia->addItems(
         { QStringLiteral("en la unitat de la magnitud"), QStringLiteral("% del valor exacte") });
     cmbUnitatTolerancia->setCurrentIndex(1);
     cmbUnitatTolerancia->setAccessibleName(QStringLiteral("Unitat de la tolerància"));
     // On Linux Qt names a list by its value and leaves its name to the label whose buddy it is
     // (AT-SPI's "labelled by"); this list has none on the screen, so it gets one of no size.
-    auto *nomUnitat = new QLabel(prediccio);
+    auto *nomUnitat = new QLabel(this);
     nomUnitat->setAccessibleName(cmbUnitatTolerancia->accessibleName());
     nomUnitat->setBuddy(cmbUnitatTolerancia);
     nomUnitat->setFixedSize(0, 0);
@@ -136,22 +172,55 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     tolerancia->addWidget(txtTolerancia);
     tolerancia->addWidget(cmbUnitatTolerancia, 1);
     fp->addRow(etiqueta(QStringLiteral("To&lerància:"), txtTolerancia), tolerancia);
-    pagines->addWidget(prediccio);
+}
 
-    auto *diana = new QWidget;
-    auto *fd = new QFormLayout(diana);
-    fd->setContentsMargins(0, 0, 0, 0);
-    cmbDiana = new QComboBox(diana);
-    cmbDiana->addItems(
-        { QStringLiteral("un tram de terra (y = 0) entre dues x"), QStringLiteral("un disc") });
-    cmbDiana->setAccessibleName(QStringLiteral("Diana"));
+void PaginaPrediccio::mostra(const Repte &r)
+{
+    cmbMoment->setCurrentIndex(filaDe(r.moment));
+    if (r.valorMoment)
+        txtValorMoment->setText(text(*r.valorMoment));
+    cmbMagnitud->setCurrentIndex(filaDe(r.magnitud));
+    txtTolerancia->setText(text(r.tolerancia));
+    cmbUnitatTolerancia->setCurrentIndex(r.percent ? 1 : 0);
+}
+
+QString PaginaPrediccio::llegeix(Repte &r, const Leccio &l) const
+{
+    QString error;
+    if (const auto moment = triat<Repte::Moment>(cmbMoment, QStringLiteral("Moment"), error))
+        r.moment = *moment;
+    if (r.moment != Repte::Moment::AlturaMaxima
+        && !(r.moment == Repte::Moment::TornaAltura && txtValorMoment->text().trimmed().isEmpty()))
+        r.valorMoment = ::llegeix(txtValorMoment, QStringLiteral("Moment"), error);
+    if (const auto magnitud
+        = triat<Repte::Magnitud>(cmbMagnitud, QStringLiteral("Es demana"), error))
+        r.magnitud = *magnitud;
+    r.tolerancia = ::llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);
+    r.percent = cmbUnitatTolerancia->currentIndex() == 1;
+    if (error.isEmpty() && r.magnitud == Repte::Magnitud::Distancia && !l.dosObjectes)
+        error = QStringLiteral("La distància entre els objectes demana dos objectes: trieu "
+                               "«2 Objectes» a Opcions abans de crear el repte.");
+    return error;
+}
+
+void PaginaPrediccio::actualitza()
+{
+    usa(txtValorMoment,
+        deFila<Repte::Moment>(cmbMoment->currentIndex()) != Repte::Moment::AlturaMaxima);
+}
+
+PaginaDiana::PaginaDiana(const Leccio &l, QWidget *pare)
+    : QWidget(pare)
+{
+    auto *fd = formulari(this);
+    cmbDiana = llista<Repte::Diana>(this, QStringLiteral("Diana"));
     fd->addRow(QStringLiteral("D&iana:"), cmbDiana);
     auto *terra = new QHBoxLayout;
     const QString nomsTerra[2] = { QStringLiteral("x1 (m)"), QStringLiteral("x2 (m)") };
     for (int k = 0; k < 2; ++k) {
-        txtTerra[k] = caixa(diana, nomsTerra[k],
+        txtTerra[k] = caixa(this, nomsTerra[k],
             QStringLiteral("On comença i on acaba el tram de terra de la diana, en m"));
-        terra->addWidget(new QLabel(nomsTerra[k], diana));
+        terra->addWidget(new QLabel(nomsTerra[k], this));
         terra->addWidget(txtTerra[k]);
     }
     fd->addRow(etiqueta(QStringLiteral("Tr&am:"), txtTerra[0]), terra);
@@ -159,14 +228,14 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     const QString nomsDisc[3]
         = { QStringLiteral("x (m)"), QStringLiteral("y (m)"), QStringLiteral("radi (m)") };
     for (int k = 0; k < 3; ++k) {
-        txtDisc[k] = caixa(diana, QStringLiteral("Disc, ") + nomsDisc[k],
+        txtDisc[k] = caixa(this, QStringLiteral("Disc, ") + nomsDisc[k],
             QStringLiteral("El centre i el radi del disc de la diana, en m"));
-        disc->addWidget(new QLabel(nomsDisc[k], diana));
+        disc->addWidget(new QLabel(nomsDisc[k], this));
         disc->addWidget(txtDisc[k]);
     }
     txtDisc[2]->setText(QStringLiteral("2"));
     fd->addRow(etiqueta(QStringLiteral("Di&sc:"), txtDisc[0]), disc);
-    auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), diana);
+    auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), this);
     auto *gl = new QGridLayout(lliures);
     for (int i = 0; i < 2; ++i) {
         gl->addWidget(new QLabel(QStringLiteral("Objecte %1:").arg(i + 1), lliures), i, 0);
@@ -181,22 +250,96 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         }
     }
     fd->addRow(lliures);
-    pagines->addWidget(diana);
-    capsa->addWidget(pagines);
+}
 
+void PaginaDiana::mostra(const Repte &r)
+{
+    cmbDiana->setCurrentIndex(filaDe(r.diana));
+    const double xs[5] = { r.x1, r.x2, r.xDisc, r.yDisc, r.radi };
+    for (int k = 0; k < 5; ++k)
+        (k < 2 ? txtTerra[k] : txtDisc[k - 2])->setText(text(xs[k]));
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            chkLliures[i][k]->setChecked(r.caixesLliures[i][k]);
+}
+
+QString PaginaDiana::llegeix(Repte &r) const
+{
+    QString error;
+    if (const auto diana = triat<Repte::Diana>(cmbDiana, QStringLiteral("Diana"), error))
+        r.diana = *diana;
+    if (r.diana == Repte::Diana::Terra) {
+        r.x1 = ::llegeix(txtTerra[0], QStringLiteral("x1"), error).value_or(0);
+        r.x2 = ::llegeix(txtTerra[1], QStringLiteral("x2"), error).value_or(0);
+    } else {
+        r.xDisc = ::llegeix(txtDisc[0], QStringLiteral("x"), error).value_or(0);
+        r.yDisc = ::llegeix(txtDisc[1], QStringLiteral("y"), error).value_or(0);
+        r.radi = ::llegeix(txtDisc[2], QStringLiteral("radi"), error).value_or(0);
+    }
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            r.caixesLliures[i][k] = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
+    return error;
+}
+
+void PaginaDiana::actualitza()
+{
+    const bool terra = deFila<Repte::Diana>(cmbDiana->currentIndex()) == Repte::Diana::Terra;
+    for (QLineEdit *e : txtTerra)
+        usa(e, terra);
+    for (QLineEdit *e : txtDisc)
+        usa(e, !terra);
+}
+
+PaginaAmaga::PaginaAmaga(QWidget *pare)
+    : QWidget(pare)
+{
+    auto *capsa = new QVBoxLayout(this);
+    capsa->setContentsMargins(0, 0, 0, 0);
     auto *amaga = new QGroupBox(QStringLiteral("Amaga fins que es resolgui"), this);
     auto *ga = new QGridLayout(amaga);
     for (int k = 0; k < Repte::nAmagables; ++k) {
-        chkAmaga[k] = new QCheckBox(QString::fromUtf16(textsAmaga[k]), amaga);
+        chkAmaga[k] = new QCheckBox(QString::fromUtf16(opcionsAmagables[k].dialeg), amaga);
         ga->addWidget(chkAmaga[k], k / 2, k % 2);
     }
     capsa->addWidget(amaga);
-
     chkAlumne = new QCheckBox(QStringLiteral("Lliçó per a l'al&umnat"), this);
     posaConsell(chkAlumne,
         QStringLiteral("Mentre el repte és obert, l'alumne no el pot treure ni canviar, i «Desa» "
                        "no escriu sobre el fitxer de la lliçó: en desa una còpia"));
     capsa->addWidget(chkAlumne);
+}
+
+void PaginaAmaga::mostra(const Repte &r)
+{
+    for (int k = 0; k < Repte::nAmagables; ++k)
+        chkAmaga[k]->setChecked(r.amaga[k]);
+    chkAlumne->setChecked(r.alumne);
+}
+
+void PaginaAmaga::llegeix(Repte &r) const
+{
+    for (int k = 0; k < Repte::nAmagables; ++k)
+        r.amaga[k] = chkAmaga[k]->isChecked();
+    r.alumne = chkAlumne->isChecked();
+}
+
+DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
+    : QDialog(pare)
+    , m_general(new PaginaGeneral(l, this))
+    , m_pagines(new QStackedWidget(this))
+    , m_prediccio(new PaginaPrediccio(m_pagines))
+    , m_diana(new PaginaDiana(l, m_pagines))
+    , m_amaga(new PaginaAmaga(this))
+    , m_leccio(l)
+{
+    setWindowTitle(QStringLiteral("Crea un repte"));
+    auto *capsa = new QVBoxLayout(this);
+    capsa->addWidget(m_general);
+    m_pagines->addWidget(m_prediccio);
+    m_pagines->addWidget(m_diana);
+    capsa->addWidget(m_pagines);
+    capsa->addWidget(m_amaga);
 
     auto *botons = new QDialogButtonBox(this);
     cmdProva = botons->addButton(QStringLiteral("P&rova'l"), QDialogButtonBox::AcceptRole);
@@ -213,25 +356,10 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
 
     // From the lesson's challenge, when there is one.
     if (const auto &r = l.repte) {
-        cmbTipus->setCurrentIndex(static_cast<int>(r->tipus));
-        txtPregunta->setPlainText(r->pregunta);
-        cmbObjecte->setCurrentIndex(std::min(r->objecte - 1, cmbObjecte->count() - 1));
-        cmbMoment->setCurrentIndex(static_cast<int>(r->moment));
-        if (r->valorMoment)
-            txtValorMoment->setText(text(*r->valorMoment));
-        cmbMagnitud->setCurrentIndex(static_cast<int>(r->magnitud));
-        txtTolerancia->setText(text(r->tolerancia));
-        cmbUnitatTolerancia->setCurrentIndex(r->percent ? 1 : 0);
-        cmbDiana->setCurrentIndex(static_cast<int>(r->diana));
-        const double xs[5] = { r->x1, r->x2, r->xDisc, r->yDisc, r->radi };
-        for (int k = 0; k < 5; ++k)
-            (k < 2 ? txtTerra[k] : txtDisc[k - 2])->setText(text(xs[k]));
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 6; ++k)
-                chkLliures[i][k]->setChecked(r->caixesLliures[i][k]);
-        for (int k = 0; k < Repte::nAmagables; ++k)
-            chkAmaga[k]->setChecked(r->amaga[k]);
-        chkAlumne->setChecked(r->alumne);
+        m_general->mostra(*r);
+        m_prediccio->mostra(*r);
+        m_diana->mostra(*r);
+        m_amaga->mostra(*r);
     }
     for (QComboBox *c : { cmbTipus, cmbMoment, cmbDiana })
         connect(c, &QComboBox::currentIndexChanged, this, [this] { actualitza(); });
@@ -240,24 +368,15 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
 
 void DialegRepte::actualitza()
 {
-    pagines->setCurrentIndex(cmbTipus->currentIndex());
+    m_pagines->setCurrentIndex(cmbTipus->currentIndex());
     // The dialog as tall as the page shown, not as the tallest.
-    for (int k = 0; k < pagines->count(); ++k)
-        pagines->widget(k)->setSizePolicy(QSizePolicy::Preferred,
-            k == pagines->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    pagines->adjustSize();
+    for (int k = 0; k < m_pagines->count(); ++k)
+        m_pagines->widget(k)->setSizePolicy(QSizePolicy::Preferred,
+            k == m_pagines->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_pagines->adjustSize();
     adjustSize();
-    // A box that does not apply is off, and read-only, so that no screen reader calls it editable.
-    const auto usa = [](QLineEdit *e, bool si) {
-        e->setEnabled(si);
-        e->setReadOnly(!si);
-    };
-    usa(txtValorMoment, cmbMoment->currentIndex() != static_cast<int>(Repte::Moment::AlturaMaxima));
-    const bool terra = cmbDiana->currentIndex() == 0;
-    for (QLineEdit *e : txtTerra)
-        usa(e, terra);
-    for (QLineEdit *e : txtDisc)
-        usa(e, !terra);
+    m_prediccio->actualitza();
+    m_diana->actualitza();
 }
 
 namespace {
@@ -289,42 +408,12 @@ QString enParaulesDelDialeg(QString per)
 std::variant<Repte, QString> DialegRepte::repte() const
 {
     Repte r;
-    QString error;
-    r.tipus = static_cast<Repte::Tipus>(cmbTipus->currentIndex());
-    r.pregunta = txtPregunta->toPlainText();
-    if (r.pregunta.trimmed().isEmpty())
-        return QStringLiteral("Escriviu la pregunta que veurà l'alumne.");
-    r.objecte = cmbObjecte->currentIndex() + 1;
-    for (int k = 0; k < Repte::nAmagables; ++k)
-        r.amaga[k] = chkAmaga[k]->isChecked();
-    r.alumne = chkAlumne->isChecked();
-    if (r.tipus == Repte::Tipus::Prediccio) {
-        r.moment = static_cast<Repte::Moment>(cmbMoment->currentIndex());
-        if (r.moment != Repte::Moment::AlturaMaxima
-            && !(r.moment == Repte::Moment::TornaAltura
-                && txtValorMoment->text().trimmed().isEmpty()))
-            r.valorMoment = llegeix(txtValorMoment, QStringLiteral("Moment"), error);
-        r.magnitud = static_cast<Repte::Magnitud>(cmbMagnitud->currentIndex());
-        r.tolerancia = llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);
-        r.percent = cmbUnitatTolerancia->currentIndex() == 1;
-        if (error.isEmpty() && r.magnitud == Repte::Magnitud::Distancia && !m_leccio.dosObjectes)
-            error = QStringLiteral("La distància entre els objectes demana dos objectes: trieu "
-                                   "«2 Objectes» a Opcions abans de crear el repte.");
-    } else {
-        r.diana = static_cast<Repte::Diana>(cmbDiana->currentIndex());
-        if (r.diana == Repte::Diana::Terra) {
-            r.x1 = llegeix(txtTerra[0], QStringLiteral("x1"), error).value_or(0);
-            r.x2 = llegeix(txtTerra[1], QStringLiteral("x2"), error).value_or(0);
-        } else {
-            r.xDisc = llegeix(txtDisc[0], QStringLiteral("x"), error).value_or(0);
-            r.yDisc = llegeix(txtDisc[1], QStringLiteral("y"), error).value_or(0);
-            r.radi = llegeix(txtDisc[2], QStringLiteral("radi"), error).value_or(0);
-        }
-        for (int i = 0; i < 2; ++i)
-            for (int k = 0; k < 6; ++k)
-                r.caixesLliures[i][k]
-                    = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
-    }
+    // The general part first: without a question nothing else is looked at.
+    if (const QString error = m_general->llegeix(r); !error.isEmpty())
+        return error;
+    m_amaga->llegeix(r);
+    QString error = r.tipus == Repte::Tipus::Prediccio ? m_prediccio->llegeix(r, m_leccio)
+                                                       : m_diana->llegeix(r);
     if (error.isEmpty() && m_leccio.tempsInvertit)
         error = QStringLiteral("Un repte necessita el temps endavant: desmarqueu «Temps "
                                "Invertit» al menú Opcions abans de crear-lo.");

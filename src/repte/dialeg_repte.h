@@ -15,11 +15,86 @@ class QLineEdit;
 class QPlainTextEdit;
 class QStackedWidget;
 
+// The parts of the teacher's dialog. Each owns its fields: it shows a challenge in them, and reads
+// them back into one (`llegeix`), giving in the dialog's words the first thing it cannot read, or
+// nothing. A number box takes only what a number is written with, and is marked while its text is
+// no number.
+
+// The kind of challenge, the question and the object.
+class PaginaGeneral : public QWidget
+{
+public:
+    PaginaGeneral(const Leccio &l, QWidget *pare);
+    void mostra(const Repte &r);
+    QString llegeix(Repte &r) const;
+
+    QComboBox *cmbTipus = nullptr;
+    QPlainTextEdit *txtPregunta = nullptr;
+    QComboBox *cmbObjecte = nullptr;
+};
+
+// Predicting: the moment, the quantity asked and the tolerance.
+class PaginaPrediccio : public QWidget
+{
+public:
+    explicit PaginaPrediccio(QWidget *pare);
+    void mostra(const Repte &r);
+    // `l`: the lesson, for a distance that needs two objects.
+    QString llegeix(Repte &r, const Leccio &l) const;
+    // The moment's value applies to every moment but the highest point.
+    void actualitza();
+
+    QComboBox *cmbMoment = nullptr;
+    QLineEdit *txtValorMoment = nullptr;
+    QComboBox *cmbMagnitud = nullptr;
+    QLineEdit *txtTolerancia = nullptr;
+    QComboBox *cmbUnitatTolerancia = nullptr;
+};
+
+// Aiming: the target and the boxes the student may change, named as the lesson's movement types
+// name them.
+class PaginaDiana : public QWidget
+{
+public:
+    PaginaDiana(const Leccio &l, QWidget *pare);
+    void mostra(const Repte &r);
+    QString llegeix(Repte &r) const;
+    // The boxes of the kind of target chosen apply; the others do not.
+    void actualitza();
+
+    QComboBox *cmbDiana = nullptr;
+    std::array<QLineEdit *, 2> txtTerra {}; // x1, x2
+    std::array<QLineEdit *, 3> txtDisc {}; // x, y, radius
+    std::array<std::array<QCheckBox *, 6>, 2> chkLliures {};
+};
+
+// For either kind: what stays hidden until the challenge is solved, and whether the lesson is for
+// students.
+class PaginaAmaga : public QWidget
+{
+public:
+    explicit PaginaAmaga(QWidget *pare);
+    void mostra(const Repte &r);
+    void llegeix(Repte &r) const;
+
+    std::array<QCheckBox *, Repte::nAmagables> chkAmaga {};
+    // A lesson for students: the challenge cannot be taken away from the window.
+    QCheckBox *chkAlumne = nullptr;
+};
+
 // "Crea un repte...": the teacher's dialog. It starts from the set-up on the window (the
 // lesson `l`, and its challenge when it has one), asks the question, the kind of challenge and
 // its details, and refuses, saying why, a challenge that cannot be played.
 class DialegRepte : public QDialog
 {
+    // Its parts, made in this order, which is the keyboard's: the general part, the pages of the
+    // two kinds one over the other, and what is hidden.
+    PaginaGeneral *const m_general;
+    QStackedWidget *const m_pagines;
+    PaginaPrediccio *const m_prediccio;
+    PaginaDiana *const m_diana;
+    PaginaAmaga *const m_amaga;
+
 public:
     // What the teacher chose: try the challenge at once, or also save the lesson with it.
     enum Resultat { Prova = QDialog::Accepted, Desa = 2 };
@@ -32,25 +107,25 @@ public:
     // The challenge the dialog was accepted with; none before.
     const std::optional<Repte> &fet() const { return m_fet; }
 
-    QComboBox *cmbTipus = nullptr;
-    QPlainTextEdit *txtPregunta = nullptr;
-    QComboBox *cmbObjecte = nullptr;
-    QStackedWidget *pagines = nullptr;
+    // The fields, each where its part keeps it.
+    QComboBox *const &cmbTipus = m_general->cmbTipus;
+    QPlainTextEdit *const &txtPregunta = m_general->txtPregunta;
+    QComboBox *const &cmbObjecte = m_general->cmbObjecte;
+    QStackedWidget *const &pagines = m_pagines;
     // Predicting.
-    QComboBox *cmbMoment = nullptr;
-    QLineEdit *txtValorMoment = nullptr;
-    QComboBox *cmbMagnitud = nullptr;
-    QLineEdit *txtTolerancia = nullptr;
-    QComboBox *cmbUnitatTolerancia = nullptr;
+    QComboBox *const &cmbMoment = m_prediccio->cmbMoment;
+    QLineEdit *const &txtValorMoment = m_prediccio->txtValorMoment;
+    QComboBox *const &cmbMagnitud = m_prediccio->cmbMagnitud;
+    QLineEdit *const &txtTolerancia = m_prediccio->txtTolerancia;
+    QComboBox *const &cmbUnitatTolerancia = m_prediccio->cmbUnitatTolerancia;
     // Aiming.
-    QComboBox *cmbDiana = nullptr;
-    std::array<QLineEdit *, 2> txtTerra {}; // x1, x2
-    std::array<QLineEdit *, 3> txtDisc {}; // x, y, radius
-    std::array<std::array<QCheckBox *, 6>, 2> chkLliures {};
+    QComboBox *const &cmbDiana = m_diana->cmbDiana;
+    const std::array<QLineEdit *, 2> &txtTerra = m_diana->txtTerra;
+    const std::array<QLineEdit *, 3> &txtDisc = m_diana->txtDisc;
+    const std::array<std::array<QCheckBox *, 6>, 2> &chkLliures = m_diana->chkLliures;
     // Either.
-    std::array<QCheckBox *, Repte::nAmagables> chkAmaga {};
-    // A lesson for students: the challenge cannot be taken away from the window.
-    QCheckBox *chkAlumne = nullptr;
+    const std::array<QCheckBox *, Repte::nAmagables> &chkAmaga = m_amaga->chkAmaga;
+    QCheckBox *const &chkAlumne = m_amaga->chkAlumne;
     QPushButton *cmdProva = nullptr;
     QPushButton *cmdDesa = nullptr;
 

@@ -2,9 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "repte/intents.h"
 
+#include "fisica/numeros.h"
 #include "repte/finestra_repte.h"
 #include "sim/parametres.h"
-#include "fisica/numeros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,9 +207,6 @@ QString textObjectiu(const Leccio &l)
                   .arg(r.objecte)
                   .arg(caixes.join(QStringLiteral(", ")));
     }
-    static const char16_t *const magnituds[] = { u"la posició x", u"l'altura y", u"el temps t",
-        u"la rapidesa |v|", u"la direcció de la velocitat (graus des de l'eix x)",
-        u"la distància entre els dos objectes" };
     const QString valor = r.valorMoment ? formataLlegible(*r.valorMoment, 2, true) : QString();
     QString moment;
     switch (r.moment) {
@@ -235,11 +232,10 @@ QString textObjectiu(const Leccio &l)
         r.magnitud == Repte::Magnitud::Distancia ? QStringLiteral("l'objecte %1 ").arg(r.objecte)
                                                  : QString());
     moment.replace(QStringLiteral("%2"), valor);
+    const QString frase = QString::fromUtf16(opcio(r.magnitud).frase);
     const QString que = r.magnitud == Repte::Magnitud::Distancia
-        ? QString::fromUtf16(magnituds[static_cast<int>(r.magnitud)])
-        : QStringLiteral("%1 de l'objecte %2")
-              .arg(QString::fromUtf16(magnituds[static_cast<int>(r.magnitud)]))
-              .arg(r.objecte);
+        ? frase
+        : QStringLiteral("%1 de l'objecte %2").arg(frase).arg(r.objecte);
     const QString tolerancia = r.percent
         ? QStringLiteral("%1 % del valor exacte").arg(formataLlegible(r.tolerancia, 2, true))
         : QStringLiteral("%1 %2").arg(

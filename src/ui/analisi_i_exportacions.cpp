@@ -84,22 +84,13 @@ bool FrmPrincipal::eventFilter(QObject *o, QEvent *e)
 void FrmPrincipal::mnuAEndavant_Click()
 {
     // In an attempt, a step that would pass the moment is the attempt's last tick.
-    if (m_intentEnCurs && pausat(model) && m_tFiIntent
-        && model.sim.t + model.sim.dt >= *m_tFiIntent) {
+    if (pausat(model) && m_partida.fiEnElPas(model.sim.t, model.sim.dt)) {
         posaEstatExecucio(ctx, EstatExecucio::EnMarxa);
         ticIntent();
         return;
     }
     // A step that ends the run (an object out of the plot) ends the attempt before its moment.
-    if (m_intentEnCurs && passaEndavant(ctx)) {
-        if (model.estat == EstatExecucio::Aturat
-            || model.estat == EstatExecucio::AturatPerComprovacio)
-            acabaIntent(false);
-        else
-            enPausa();
-        return;
-    }
-    if (passaEndavant(ctx))
+    if (passaEndavant(ctx) && !acabaIntentSiAturat())
         enPausa();
 }
 
@@ -108,11 +99,7 @@ void FrmPrincipal::mnuAEnrere_Click()
     if (!passaEnrere(ctx))
         return;
     // A step back that takes an object off the plot ends the attempt as a step forward would.
-    if (m_intentEnCurs
-        && (model.estat == EstatExecucio::Aturat
-            || model.estat == EstatExecucio::AturatPerComprovacio))
-        acabaIntent(false);
-    else
+    if (!acabaIntentSiAturat())
         enPausa();
 }
 
@@ -248,9 +235,9 @@ void FrmPrincipal::mnuFCsvSimple_Click()
 
 void FrmPrincipal::exportaIntents(ConvencioCsv convencio)
 {
-    if (!m_repte)
+    if (!m_partida.obert())
         return;
-    if (m_registreIntents.buit()) {
+    if (m_partida.registre().buit()) {
         missatge(QStringLiteral("Encara no hi ha cap intent d'aquest repte per exportar."));
         return;
     }
@@ -260,7 +247,7 @@ void FrmPrincipal::exportaIntents(ConvencioCsv convencio)
         llocDialeg(QStringLiteral("dades"), QStringLiteral("csv")));
     recordaCarpeta(QStringLiteral("dades"), cami);
     desaExportacio(cami,
-        csvTaula(IntentsRepte::capcalera(l), m_registreIntents.files(l), convencio),
+        csvTaula(IntentsRepte::capcalera(l), m_partida.registre().files(l), convencio),
         QStringLiteral("els intents"));
 }
 
@@ -363,17 +350,17 @@ FullTreball FrmPrincipal::fullTreball() const
     // shows the readouts' numbers.
     f.grafiques = !amagat(Repte::Grafiques);
     f.taula = !amagat(Repte::Grafiques) && !amagat(Repte::Lectures);
-    if (m_repte) {
+    if (const std::optional<Repte> &repte = m_partida.repte()) {
         RepteFullTreball r;
-        r.pregunta = m_repte->pregunta;
+        r.pregunta = repte->pregunta;
         r.objectiu = textObjectiu(l);
-        r.caixa = m_repte->tipus == Repte::Tipus::Prediccio
+        r.caixa = repte->tipus == Repte::Tipus::Prediccio
             ? QStringLiteral("La meva predicció i el meu raonament:")
             : QStringLiteral("Els valors que triaré i el meu raonament:");
         r.capcalera = IntentsRepte::capcalera(l);
-        r.intents = m_registreIntents.filesText(l);
+        r.intents = m_partida.registre().filesText(l);
         // The last result, once an attempt has ended and while it shows.
-        if (m_finestraRepte && !m_intentEnCurs)
+        if (m_finestraRepte && !m_partida.enVol())
             r.resultat = m_finestraRepte->lblResultat->text();
         f.repte = r;
     }

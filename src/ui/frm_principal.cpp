@@ -477,7 +477,7 @@ void FrmPrincipal::connecta()
     // The timer ticks only while running: a tick that leaves the run paused was an automatic
     // pause (or a box that could not be read).
     c.Timer1->onTimer([this] {
-        if (m_intentEnCurs) {
+        if (m_partida.enVol()) {
             ticIntent();
             return;
         }
@@ -485,6 +485,8 @@ void FrmPrincipal::connecta()
         if (pausat(model))
             enPausa();
     });
+    // What a challenge hides goes and comes back as its attempts go.
+    m_partida.quanAmaga([this](bool amaga) { amagaRepte(amaga); });
     superficie->onMouseMove([this](float x, float y) { Form_MouseMove(ctx, x, y); });
     superficie->onPunter([this](QPointF p) { mouSonda(p); });
     superficie->onClic([this](QPointF p) {

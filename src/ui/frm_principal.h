@@ -3,10 +3,10 @@
 #pragma once
 
 #include "analisi/full_treball.h"
+#include "fisica/respostes.h"
 #include "leccio/leccio.h"
 #include "plot/controls.h"
-#include "fisica/respostes.h"
-#include "repte/intents.h"
+#include "repte/partida.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
 #include "toolkit/temporitzador.h"
@@ -55,8 +55,9 @@ inline const QString titolFinestra = QStringLiteral("Velotrax  Moviment en 2 Dim
 //   sonda.cpp                    the probe over the plot
 //   zoom.cpp                     "Zoom"
 //   ajuda.cpp                    "Ajuda"
-//   reptes.cpp                   "Reptes": a lesson's challenge played, and made; student mode's
-//                                locks and questions; the attempts recorded
+//   reptes.cpp                   "Reptes": a lesson's challenge (a PartidaRepte, which holds it
+//                                and its attempts) shown as it is played, and made; what hiding
+//                                each part does; student mode's locks and questions
 class FrmPrincipal : public QMainWindow
 {
     Q_OBJECT
@@ -117,7 +118,7 @@ public:
     // students. While a challenge is open in it, it cannot be taken away or changed, leaving it
     // for an example or another lesson is asked first, and no save writes over the file the
     // lesson was opened from.
-    bool modeAlumne() const { return m_alumneSessio || (m_repte && m_repte->alumne); }
+    bool modeAlumne() const { return m_alumneSessio || (repte() && repte()->alumne); }
     // The student's name for the worksheet, kept in the user's configuration.
     static QString nomAlumne();
 
@@ -151,13 +152,13 @@ public:
     // an attempt ends.
     void posaRepte(const Repte &r);
     void treuRepte();
-    const std::optional<Repte> &repte() const { return m_repte; }
+    const std::optional<Repte> &repte() const { return m_partida.repte(); }
     FinestraRepte *finestraRepte() const { return m_finestraRepte; }
-    int intentsRepte() const { return m_intents; }
+    int intentsRepte() const { return m_partida.intents(); }
     // Each attempt at the challenge on the window, kept until it ends.
-    const IntentsRepte &registreIntents() const { return m_registreIntents; }
+    const IntentsRepte &registreIntents() const { return m_partida.registre(); }
     // An attempt is under way: the run stops at the challenge's moment.
-    bool intentEnCurs() const { return m_intentEnCurs; }
+    bool intentEnCurs() const { return m_partida.enVol(); }
 
     // The help window, made on first use.
     QWidget *ajuda() const { return m_ajuda; }
@@ -304,18 +305,28 @@ private:
     void comprovaRepte();
     void llancaRepte();
     void tornaAProvarRepte();
-    void iniciaIntent(std::optional<double> tFi);
+    // The run stopped and cleared of marks, before a challenge is made ready or an attempt
+    // starts; the window at time 0, ready for an attempt.
+    void aturaPerRepte();
+    void mostraRepteAPunt();
+    // The window once an attempt has started.
+    void iniciaIntent();
     // A tick of an attempt, and what its end shows; `moment`: the run reached the moment
     // (else it ended before it).
     void ticIntent();
     void acabaIntent(bool moment);
+    // After a tick or a step of an attempt: a run that has stopped (an object off the plot, the
+    // angular-velocity check) ends it before its moment. True when it did.
+    bool acabaIntentSiAturat();
     // "Para" during an attempt: it ends with no result.
     void deixaIntent();
     // "Comença" on a challenge not yet tried: the student is told to start it from its window.
     bool repteSenseComencar();
-    // The parts the challenge hides, hidden or shown again as the lesson had them.
+    // The parts the challenge hides, hidden or shown again as the lesson had them: what the
+    // window does for each part is in amagaPart.
     void amagaRepte(bool amaga);
-    bool amagat(Repte::Amagable a) const;
+    void amagaPart(Repte::Amagable a, bool amaga);
+    bool amagat(Repte::Amagable a) const { return m_partida.amagat(a); }
     // The boxes, lists and layout items the student may not change, locked or freed.
     void bloquejaRepte(bool bloqueja);
 
@@ -421,18 +432,8 @@ private:
     FinestraGrafiques *m_grafiques = nullptr; // made on first use, owned by the window
     FinestraTaula *m_taula = nullptr;
     QWidget *m_ajuda = nullptr;
-    // The challenge on the window, and the set-up as it began, before anything was hidden.
-    std::optional<Repte> m_repte;
-    Leccio m_leccioRepte;
-    bool m_repteAmagat = false; // its hidden parts are hidden now
-    bool m_repteResolt = false; // an attempt has ended since the last start over
-    bool m_intentEnCurs = false;
-    std::optional<double> m_tFiIntent; // where the attempt's run stops
-    double m_prediccio = 0;
-    RespostaRepte m_resposta;
-    Llancament m_llancament;
-    int m_intents = 0;
-    IntentsRepte m_registreIntents;
+    // The challenge on the window, its set-up, its attempts and where they stand.
+    PartidaRepte m_partida;
     FinestraRepte *m_finestraRepte = nullptr;
     // The teacher's dialog left with a cancel (or after a refusal), kept with what was typed in
     // it for as long as the set-up it was opened on stays the same.

@@ -63,32 +63,17 @@ Leccio FrmPrincipal::leccioActual() const
     l.notesTitol = m_notesTitol;
     l.notesText = m_notesText;
     // A challenge's lesson is the set-up as the teacher left it, with nothing hidden.
-    if (m_repte) {
-        l.repte = m_repte;
-        // A student's copy is a lesson for students too.
-        if (modeAlumne())
-            l.repte->alumne = true;
-        if (m_repteAmagat) {
-            const Repte &r = *m_repte;
-            if (r.amaga[Repte::Lectures])
-                l.valors = m_leccioRepte.valors;
-            if (r.amaga[Repte::Traca])
-                l.traca = m_leccioRepte.traca;
-            if (r.amaga[Repte::Vectors])
-                for (int i = 0; i < 2; ++i) {
-                    l.objectes[i].posicio = m_leccioRepte.objectes[i].posicio;
-                    l.objectes[i].velocitat = m_leccioRepte.objectes[i].velocitat;
-                    l.objectes[i].acceleracio = m_leccioRepte.objectes[i].acceleracio;
-                }
-        }
-    }
+    l = m_partida.desable(std::move(l));
+    // A student's copy is a lesson for students too.
+    if (l.repte && modeAlumne())
+        l.repte->alumne = true;
     return l;
 }
 
 void FrmPrincipal::aplicaLeccio(const Leccio &l)
 {
     // Whatever was under way ends: the lesson starts from a stopped program.
-    const bool ambRepte = m_repte.has_value();
+    const bool ambRepte = m_partida.obert();
     treuRepte();
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_notesTitol = l.notesTitol;

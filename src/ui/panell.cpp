@@ -2,10 +2,10 @@
 // Copyright 2026 Velotrax developers
 #include "ui/frm_principal.h"
 
+#include "fisica/numeros.h"
 #include "sim/lleis.h"
 #include "sim/parametres.h"
-#include "toolkit/accessibilitat.h"
-#include "fisica/numeros.h"
+#include "toolkit/caixa_nombre.h"
 #include "ui/disseny.h"
 
 namespace {
@@ -51,29 +51,13 @@ void FrmPrincipal::validaCaixa(int i, int k)
     const std::optional<TipusMoviment> tipusMov = tipusDeFila(c.lstTipusMov[i]->currentRow());
     const SlotParametre *slot = tipusMov ? &slotsParametres[*tipusMov][k] : nullptr;
     const bool llegeix = slot && slot->descripcio;
-    QString consell = llegeix
+    const QString consell = llegeix
         ? QStringLiteral("%1, en %2%3")
               .arg(QString::fromUtf16(slot->descripcio), QString::fromUtf16(slot->unitat),
                   QString::fromUtf16(slot->nota))
         : QStringLiteral("Aquest tipus de moviment no fa servir aquest quadre");
     // Only a box the computation will read can stop it.
-    const bool dolent = llegeix && !convertNombre(caixa->text());
-    if (dolent) {
-        consell += u'\n';
-        consell += caixa->text().trimmed().isEmpty()
-            ? QStringLiteral("El quadre és buit: cal un nombre.")
-            : QStringLiteral("«%1» no és un nombre que el programa pugui llegir: escriu-lo amb "
-                             "xifres i coma decimal (per exemple 2,5), sense unitats ni lletres, "
-                             "i no massa gran.")
-                  .arg(caixa->text());
-    }
-    posaConsell(caixa, consell);
-    if (caixa->property("velotrax_marcada").toBool() == dolent)
-        return;
-    caixa->setProperty("velotrax_marcada", dolent);
-    QPalette p = caixa->palette();
-    p.setColor(QPalette::Base, dolent ? QColor(255, 200, 200) : QColor(Qt::white));
-    caixa->setPalette(p);
+    marcaNombre(caixa, consell, llegeix && !convertNombre(caixa->text()));
 }
 
 void FrmPrincipal::lstTipusMov_Click(int i)

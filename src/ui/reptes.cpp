@@ -8,6 +8,7 @@
 
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
+#include "fisica/numeros.h"
 #include "plot/dibuix.h"
 #include "plot/eixos.h"
 #include "plot/lectures.h"
@@ -18,7 +19,6 @@
 #include "run/estats.h"
 #include "run/tick.h"
 #include "toolkit/missatge.h"
-#include "fisica/numeros.h"
 #include "toolkit/temporitzador.h"
 
 #include <QCheckBox>
@@ -63,18 +63,19 @@ void FrmPrincipal::actualitzaMenuReptes()
     // "Anàlisi" and "Reptes" are made one after the other: nothing to do before both are.
     if (!menus.mnuRTreu || !menus.mnuAIntentsCatala)
         return;
-    const bool alumne = m_repte && modeAlumne();
+    const bool obert = m_partida.obert();
+    const bool alumne = obert && modeAlumne();
     menus.mnuRCrea->setEnabled(!alumne);
-    menus.mnuRTreu->setEnabled(m_repte && !alumne);
+    menus.mnuRTreu->setEnabled(obert && !alumne);
     for (QAction *a :
         { menus.mnuRMostra, menus.mnuRTorna, menus.mnuAIntentsCatala, menus.mnuAIntentsSimple })
-        a->setEnabled(m_repte.has_value());
+        a->setEnabled(obert);
 }
 
 void FrmPrincipal::mnuRTreu_Click()
 {
     // A lesson for students keeps its challenge; the teacher is asked, for the attempts go too.
-    if (!m_repte || modeAlumne())
+    if (!m_partida.obert() || modeAlumne())
         return;
     pausaSiEnMarxa();
     if (pregunta(QStringLiteral("Vols treure el repte de la finestra?") + salt
@@ -89,7 +90,7 @@ void FrmPrincipal::mnuRTreu_Click()
 
 bool FrmPrincipal::potDeixarRepte(const QString &accio)
 {
-    if (!m_repte || !modeAlumne())
+    if (!m_partida.obert() || !modeAlumne())
         return true;
     return pregunta(QStringLiteral("Estàs fent el repte d'aquesta lliçó. %1 el repte es tancarà i "
                                    "es perdrà la llista dels teus intents (si la vols, desa "
@@ -103,7 +104,7 @@ bool FrmPrincipal::potDeixarRepte(const QString &accio)
 void FrmPrincipal::mnuRCrea_Click()
 {
     // Disabled for a challenge in student mode; and so kept, should a key reach it.
-    if (m_repte && modeAlumne())
+    if (m_partida.obert() && modeAlumne())
         return;
     pausaSiEnMarxa();
     Leccio l = leccioActual();
@@ -135,11 +136,9 @@ void FrmPrincipal::mnuRCrea_Click()
 void FrmPrincipal::posaRepte(const Repte &r)
 {
     treuRepte();
-    m_leccioRepte = leccioActual();
-    m_repte = r;
-    m_intents = 0;
-    m_registreIntents.buida();
-    m_repteResolt = false;
+    const Leccio preparacio = leccioActual();
+    aturaPerRepte();
+    m_partida.obre(r, preparacio);
     if (!m_finestraRepte) {
         m_finestraRepte = new FinestraRepte(this);
         m_finestraRepte->segueixZoom();
@@ -157,7 +156,7 @@ void FrmPrincipal::posaRepte(const Repte &r)
     m_finestraRepte->mostra(r, textDiana(r));
     m_finestraRepte->posaIntents(0);
     actualitzaMenuReptes();
-    tornaAProvarRepte();
+    mostraRepteAPunt();
     // At the top right of the screen the window is on, over the plot's empty upper right rather
     // than the panel and readouts, whether or not the window is maximised yet.
     if (!m_finestraRepte->isVisible()) {
@@ -172,41 +171,38 @@ void FrmPrincipal::posaRepte(const Repte &r)
 
 void FrmPrincipal::treuRepte()
 {
-    if (!m_repte)
+    if (!m_partida.obert())
         return;
-    if (m_intentEnCurs || model.estat != EstatExecucio::Aturat)
+    if (m_partida.enVol() || model.estat != EstatExecucio::Aturat)
         posaEstatExecucio(ctx, EstatExecucio::Aturat);
-    m_intentEnCurs = false;
-    amagaRepte(false);
+    m_partida.tanca();
     treuNotables();
     treuPins();
     // The window back at time 0, the objects where the laws put them then: not where the last
     // attempt left them, under a time of 0.
     situaATempsZero();
     bloquejaRepte(false);
-    m_repte.reset();
-    m_registreIntents.buida();
     m_capaDiana->posa(std::nullopt);
     m_finestraRepte->hide();
     actualitzaMenuReptes();
 }
 
-bool FrmPrincipal::amagat(Repte::Amagable a) const
-{
-    return m_repte && m_repteAmagat && m_repte->amaga[a];
-}
-
 void FrmPrincipal::amagaRepte(bool amaga)
 {
-    if (!m_repte || m_repteAmagat == amaga)
-        return;
-    const Repte &r = *m_repte;
-    const Leccio &l = m_leccioRepte;
-    m_repteAmagat = amaga;
-    if (r.amaga[Repte::Lectures]) {
+    const Repte &r = *m_partida.repte();
+    for (int k = 0; k < Repte::nAmagables; ++k)
+        if (r.amaga[k])
+            amagaPart(Repte::Amagable(k), amaga);
+}
+
+void FrmPrincipal::amagaPart(Repte::Amagable a, bool amaga)
+{
+    const Leccio &l = m_partida.preparacio();
+    switch (a) {
+    case Repte::Lectures:
         valors(amaga ? ModeValors::Cap : l.valors);
-        for (QAction *a : { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuVNo })
-            a->setEnabled(!amaga);
+        for (QAction *m : { c.mnuVPosicio, c.mnuVVelocitat, c.mnuVAcceleracio, c.mnuVNo })
+            m->setEnabled(!amaga);
         if (amaga) {
             menus.mnuANotables->setChecked(false);
             treuNotables();
@@ -217,13 +213,13 @@ void FrmPrincipal::amagaRepte(bool amaga)
         if (!amaga && !model.registre.buit())
             for (int i = 1; i <= (model.sim.dosObjectes ? 2 : 1); ++i)
                 escriuValors(ctx, i);
-    }
-    if (r.amaga[Repte::Traca]) {
+        break;
+    case Repte::Traca:
         if (c.mnuVTraca->isChecked() != (amaga ? false : l.traca))
             mnuVTraca_Click();
         c.mnuVTraca->setEnabled(!amaga);
-    }
-    if (r.amaga[Repte::Vectors]) {
+        break;
+    case Repte::Vectors:
         for (int i = 0; i < 2; ++i) {
             const ObjecteLeccio &o = l.objectes[i];
             posaValor(c.chkPosicio[i], !amaga && o.posicio);
@@ -232,8 +228,8 @@ void FrmPrincipal::amagaRepte(bool amaga)
             for (QCheckBox *b : { c.chkPosicio[i], c.chkVelocitat[i], c.chkAcceleracio[i] })
                 b->setEnabled(!amaga);
         }
-    }
-    if (r.amaga[Repte::Grafiques]) {
+        break;
+    case Repte::Grafiques:
         menus.mnuAGrafiques->setEnabled(!amaga);
         menus.mnuATaula->setEnabled(!amaga);
         if (amaga) {
@@ -242,61 +238,65 @@ void FrmPrincipal::amagaRepte(bool amaga)
             if (m_taula)
                 m_taula->hide();
         }
-    }
-    // The data's CSV is the table's values: hidden with the exports or with the table.
-    if (r.amaga[Repte::Exportacio] || r.amaga[Repte::Grafiques])
-        for (QAction *a : { menus.mnuFCsvCatala, menus.mnuFCsvSimple })
-            a->setEnabled(!amaga);
-    if (r.amaga[Repte::Exportacio])
-        for (QAction *a : { menus.mnuFImatge, menus.mnuFPdf, menus.mnuFImprimeix })
-            a->setEnabled(!amaga);
-    if (r.amaga[Repte::Passos]) {
+        // The data's CSV is the table's values: hidden with the table too.
+        for (QAction *m : { menus.mnuFCsvCatala, menus.mnuFCsvSimple })
+            m->setEnabled(!amaga);
+        break;
+    case Repte::Exportacio:
+        for (QAction *m : { menus.mnuFCsvCatala, menus.mnuFCsvSimple, menus.mnuFImatge,
+                 menus.mnuFPdf, menus.mnuFImprimeix })
+            m->setEnabled(!amaga);
+        break;
+    case Repte::Passos:
         menus.mnuAEndavant->setEnabled(!amaga);
         menus.mnuAEnrere->setEnabled(!amaga);
+        break;
+    case Repte::nAmagables:
+        break;
     }
 }
 
 void FrmPrincipal::bloquejaRepte(bool bloqueja)
 {
-    const bool diana = m_repte && m_repte->tipus == Repte::Tipus::Diana;
+    const std::optional<Repte> &r = m_partida.repte();
+    const bool diana = r && r->tipus == Repte::Tipus::Diana;
     for (int i = 0; i < 2; ++i) {
         for (int k = 0; k < 6; ++k)
-            c.txtDades[k + 10 * i]->setReadOnly(
-                bloqueja && !(diana && m_repte->caixesLliures[i][k]));
+            c.txtDades[k + 10 * i]->setReadOnly(bloqueja && !(diana && r->caixesLliures[i][k]));
         c.lstTipusMov[i]->setEnabled(!bloqueja);
     }
     for (QAction *a : { c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOTInvertit })
         a->setEnabled(!bloqueja);
 }
 
-void FrmPrincipal::tornaAProvarRepte()
+void FrmPrincipal::aturaPerRepte()
 {
-    if (!m_repte)
-        return;
-    m_intentEnCurs = false;
     if (model.estat != EstatExecucio::Aturat)
         posaEstatExecucio(ctx, EstatExecucio::Aturat);
     treuNotables();
     treuPins();
-    m_repteResolt = false;
-    amagaRepte(true);
+}
+
+void FrmPrincipal::mostraRepteAPunt()
+{
     tornaATempsZero();
-    m_finestraRepte->mostra(*m_repte, textDiana(*m_repte));
+    m_finestraRepte->mostra(*m_partida.repte(), textDiana(*m_partida.repte()));
     m_finestraRepte->permet(true, true);
 }
 
-void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
+void FrmPrincipal::tornaAProvarRepte()
 {
-    amagaRepte(true);
-    treuNotables();
-    treuPins();
-    if (model.estat != EstatExecucio::Aturat)
-        posaEstatExecucio(ctx, EstatExecucio::Aturat);
-    m_tFiIntent = tFi;
-    m_intentEnCurs = true;
-    m_repteResolt = false;
-    ++m_intents;
-    m_finestraRepte->posaIntents(m_intents);
+    if (!m_partida.obert())
+        return;
+    aturaPerRepte();
+    m_partida.tornaAProvar();
+    mostraRepteAPunt();
+}
+
+void FrmPrincipal::iniciaIntent()
+{
+    aturaPerRepte();
+    m_finestraRepte->posaIntents(m_partida.intents());
     // The path was judged on the boxes as they are: none changes until the attempt ends.
     for (QLineEdit *e : c.txtDades)
         if (e)
@@ -308,7 +308,7 @@ void FrmPrincipal::iniciaIntent(std::optional<double> tFi)
 
 void FrmPrincipal::comprovaRepte()
 {
-    if (!m_repte || m_intentEnCurs)
+    if (!m_partida.obert() || m_partida.enVol())
         return;
     const std::optional<double> v = convertNombre(m_finestraRepte->txtResposta->text());
     if (!v) {
@@ -323,77 +323,52 @@ void FrmPrincipal::comprovaRepte()
         missatge(*per);
         return;
     }
-    m_prediccio = *v;
-    m_resposta = std::get<RespostaRepte>(r);
-    iniciaIntent(m_resposta.t);
+    m_partida.comenca(*v, std::get<RespostaRepte>(r));
+    iniciaIntent();
 }
 
 void FrmPrincipal::llancaRepte()
 {
-    if (!m_repte || m_intentEnCurs)
+    if (!m_partida.obert() || m_partida.enVol())
         return;
     const auto ll = llanca(leccioActual());
     if (const QString *per = std::get_if<QString>(&ll)) {
         missatge(*per);
         return;
     }
-    m_llancament = std::get<Llancament>(ll);
-    iniciaIntent(m_llancament.tFi);
+    m_partida.comenca(std::get<Llancament>(ll));
+    iniciaIntent();
 }
 
 void FrmPrincipal::ticIntent()
 {
     // The last tick is shorter: it ends exactly at the moment.
-    const bool darrer = m_tFiIntent && model.sim.t + model.sim.dt >= *m_tFiIntent;
-    if (darrer) {
-        avancaFinsA(ctx, *m_tFiIntent);
+    if (const std::optional<double> fi = m_partida.fiEnElPas(model.sim.t, model.sim.dt)) {
+        avancaFinsA(ctx, *fi);
         if (model.estat != EstatExecucio::Aturat)
             posaEstatExecucio(ctx, EstatExecucio::Aturat);
         acabaIntent(true);
         return;
     }
     Timer1_Timer(ctx);
-    if (model.estat == EstatExecucio::Aturat || model.estat == EstatExecucio::AturatPerComprovacio)
-        acabaIntent(false);
-    else if (pausat(model))
+    if (!acabaIntentSiAturat() && pausat(model))
         enPausa();
+}
+
+bool FrmPrincipal::acabaIntentSiAturat()
+{
+    if (!m_partida.enVol()
+        || (model.estat != EstatExecucio::Aturat
+            && model.estat != EstatExecucio::AturatPerComprovacio))
+        return false;
+    acabaIntent(false);
+    return true;
 }
 
 void FrmPrincipal::acabaIntent(bool moment)
 {
-    m_intentEnCurs = false;
-    m_repteResolt = true;
     bloquejaRepte(true);
-    const Repte &r = *m_repte;
-    QString text;
-    if (r.tipus == Repte::Tipus::Prediccio) {
-        text = textVeredicte(r, m_resposta, m_prediccio, moment);
-        m_registreIntents.afegeix(
-            intentPrediccio(r, m_resposta, m_prediccio, moment, QTime::currentTime()));
-    } else {
-        m_registreIntents.afegeix(
-            intentDiana(r, leccioActual(), m_llancament, moment, QTime::currentTime()));
-        const Llancament &ll = m_llancament;
-        if (ll.encert)
-            text = QStringLiteral("Diana! L'objecte %1 la toca a t = %2 s, a x = %3 m, y = %4 m.")
-                       .arg(r.objecte)
-                       .arg(formata(*ll.tFi, 3), formata(ll.estat.x, 2), formata(ll.estat.y, 2));
-        else if (r.diana == Repte::Diana::Terra && ll.aTerra)
-            text = QStringLiteral("Fallada: l'objecte %1 arriba a terra a x = %2 m (t = %3 s).")
-                       .arg(r.objecte)
-                       .arg(formata(ll.estat.x, 2), formata(*ll.tFi, 3));
-        else if (r.diana == Repte::Diana::Disc && std::isfinite(ll.distancia))
-            text = QStringLiteral("Fallada: el camí de l'objecte %1 passa a %2 m de la vora del "
-                                  "disc.")
-                       .arg(r.objecte)
-                       .arg(formata(ll.distancia, 2));
-        else
-            text = QStringLiteral("Fallada: l'objecte %1 no arriba a la diana.").arg(r.objecte);
-        if (!moment && ll.tFi)
-            text += QStringLiteral("\nEl moviment s'ha acabat abans (un objecte ha sortit de la "
-                                   "gràfica, o el programa l'ha aturat).");
-    }
-    amagaRepte(false);
+    const QString text = m_partida.acaba(moment, leccioActual(), QTime::currentTime());
     // What the run drew, with what was hidden; and whole again should the object's leaving the
     // plot at the last tick have cleared it.
     DibuixaEscena(ctx);
@@ -408,23 +383,19 @@ void FrmPrincipal::acabaIntent(bool moment)
 
 void FrmPrincipal::deixaIntent()
 {
-    if (!m_intentEnCurs)
+    if (!m_partida.enVol())
         return;
-    m_intentEnCurs = false;
-    m_registreIntents.afegeix(intentAturat(*m_repte, leccioActual(),
-        m_repte->tipus == Repte::Tipus::Prediccio ? std::optional(m_prediccio) : std::nullopt,
-        QTime::currentTime()));
+    const std::optional<QString> text = m_partida.deixa(leccioActual(), QTime::currentTime());
     bloquejaRepte(true);
     m_finestraRepte->permet(true, true);
-    m_finestraRepte->posaResultat(
-        QStringLiteral("Intent aturat amb «Para»: no té resultat, però compta com a intent."));
+    m_finestraRepte->posaResultat(text.value_or(QString()));
 }
 
 bool FrmPrincipal::repteSenseComencar()
 {
-    if (!m_repte || m_repteResolt || m_intentEnCurs || c.cmdComenca->text() != textComenca)
+    if (!m_partida.senseComencar() || c.cmdComenca->text() != textComenca)
         return false;
-    missatge(m_repte->tipus == Repte::Tipus::Prediccio
+    missatge(m_partida.repte()->tipus == Repte::Tipus::Prediccio
             ? QStringLiteral("Per a començar el repte, escriu la teva predicció a la finestra "
                              "«Repte» i prem «Comprova».")
             : QStringLiteral("Per a començar el repte, canvia les caixes que pots canviar i prem "

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -217,6 +218,142 @@ TEST(RepteFitxer, AMalformedChallengeIsRefusedSayingWhere)
         ASSERT_TRUE(std::holds_alternative<QString>(r));
         EXPECT_TRUE(std::get<QString>(r).contains(QString::fromUtf8(c.motiu)))
             << std::get<QString>(r).toStdString();
+    }
+}
+
+// Every choice of a challenge is written by the name older files have used for it, and read back
+// to the same choice: the names come from one table per choice, and a row renamed or moved would
+// break the files already written.
+TEST(RepteFitxer, EveryChoiceKeepsItsNameInTheFile)
+{
+    const auto json = [](const Leccio &l) {
+        return QJsonDocument::fromJson(escriuLeccio(l))
+            .object()[QStringLiteral("repte")]
+            .toObject();
+    };
+    const auto tornada = [](const Leccio &l) {
+        const auto r = llegeixLeccio(escriuLeccio(l));
+        EXPECT_TRUE(std::holds_alternative<Leccio>(r)) << std::get<QString>(r).toStdString();
+        if (std::holds_alternative<Leccio>(r)) {
+            EXPECT_EQ(std::get<Leccio>(r), l);
+        }
+    };
+    const char *moments[] = { "tornaAltura", "alturaMaxima", "arribaX", "arribaY", "temps" };
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(moments[k]);
+        Leccio l = prediccio();
+        l.repte->moment = Repte::Moment(k);
+        l.repte->valorMoment = k == 1 ? std::nullopt : std::optional(2.5);
+        EXPECT_EQ(json(l)[QStringLiteral("moment")].toObject()[QStringLiteral("tipus")].toString(),
+            QString::fromUtf8(moments[k]));
+        tornada(l);
+    }
+    const char *magnituds[] = { "x", "y", "t", "rapidesa", "direccio", "distancia" };
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(magnituds[k]);
+        Leccio l = prediccio();
+        l.repte->magnitud = Repte::Magnitud(k);
+        EXPECT_EQ(json(l)[QStringLiteral("magnitud")].toString(), QString::fromUtf8(magnituds[k]));
+        tornada(l);
+    }
+    const char *dianes[] = { "terra", "disc" };
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(dianes[k]);
+        Leccio l = diana();
+        l.repte->diana = Repte::Diana(k);
+        if (l.repte->diana == Repte::Diana::Terra) {
+            l.repte->x1 = 1;
+            l.repte->x2 = 2;
+            l.repte->xDisc = l.repte->yDisc = l.repte->radi = 0;
+        }
+        EXPECT_EQ(json(l)[QStringLiteral("diana")].toObject()[QStringLiteral("tipus")].toString(),
+            QString::fromUtf8(dianes[k]));
+        EXPECT_EQ(json(l)[QStringLiteral("tipus")].toString(), QStringLiteral("diana"));
+        tornada(l);
+    }
+    EXPECT_EQ(json(prediccio())[QStringLiteral("tipus")].toString(), QStringLiteral("prediccio"));
+    Leccio tot = prediccio();
+    tot.repte->amaga.fill(true);
+    EXPECT_EQ(json(tot)[QStringLiteral("amaga")].toArray(),
+        (QJsonArray { "lectures", "traca", "vectors", "grafiques", "exportacio", "passos" }));
+    tornada(tot);
+}
+
+// A list's row becomes a choice only within the table: a list with no row chosen (-1) or a row
+// past the last is refused, never cast into a value the enum does not have.
+TEST(RepteFitxer, ARowBecomesAChoiceOnlyWithinItsTable)
+{
+    EXPECT_FALSE(deFila<Repte::Moment>(-1));
+    EXPECT_FALSE(deFila<Repte::Moment>(5));
+    EXPECT_FALSE(deFila<Repte::Magnitud>(6));
+    EXPECT_FALSE(deFila<Repte::Tipus>(2));
+    EXPECT_FALSE(deFila<Repte::Diana>(2));
+    EXPECT_FALSE(deFila<Repte::Amagable>(Repte::nAmagables));
+    EXPECT_EQ(deFila<Repte::Moment>(4), Repte::Moment::Temps);
+    EXPECT_EQ(deFila<Repte::Magnitud>(0), Repte::Magnitud::X);
+    EXPECT_EQ(deFila<Repte::Diana>(1), Repte::Diana::Disc);
+    for (int fila = 0; fila < 6; ++fila)
+        EXPECT_EQ(filaDe(*deFila<Repte::Magnitud>(fila)), fila);
+    // Each quantity's unit, as the window and the table of attempts show it.
+    const char *unitats[] = { "m", "m", "s", "m/s", "°", "m" };
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(unitatMagnitud(Repte::Magnitud(k)), QString::fromUtf8(unitats[k])) << k;
+}
+
+// A value added to a choice without its row would leave an empty row (or none) behind it: every
+// row has its names, distinct within its table, and a hidden part also what it hides and what
+// a saved lesson keeps of it.
+TEST(RepteFitxer, EveryRowOfTheChoicesIsComplete)
+{
+    const auto comprova = [](const auto &taula, const char *nom) {
+        QSet<QString> fitxer, dialeg;
+        for (const auto &o : taula) {
+            SCOPED_TRACE(nom);
+            ASSERT_TRUE(o.fitxer && o.dialeg);
+            EXPECT_FALSE(QString::fromUtf16(o.fitxer).isEmpty());
+            EXPECT_FALSE(QString::fromUtf16(o.dialeg).isEmpty());
+            fitxer.insert(QString::fromUtf16(o.fitxer));
+            dialeg.insert(QString::fromUtf16(o.dialeg));
+        }
+        EXPECT_EQ(fitxer.size(), qsizetype(taula.size())) << nom;
+        EXPECT_EQ(dialeg.size(), qsizetype(taula.size())) << nom;
+    };
+    comprova(opcionsTipus, "kinds");
+    comprova(opcionsMoment, "moments");
+    comprova(opcionsMagnitud, "quantities");
+    comprova(opcionsDiana, "targets");
+    comprova(opcionsAmagables, "hidden parts");
+    for (const OpcioMagnitud &m : opcionsMagnitud)
+        EXPECT_TRUE(m.unitat && m.frase) << QString::fromUtf16(m.fitxer).toStdString();
+    for (const OpcioAmagable &a : opcionsAmagables)
+        EXPECT_TRUE(a.descripcio && a.recupera) << QString::fromUtf16(a.fitxer).toStdString();
+    // What a saved lesson keeps of each hidden part: the settings it hides, and no other.
+    Leccio de = base();
+    de.valors = ModeValors::Acceleracio;
+    de.objectes[1].velocitat = true;
+    const Leccio a = [] {
+        Leccio l = base();
+        l.traca = false;
+        l.objectes[0].posicio = false;
+        return l;
+    }();
+    const std::function<void(Leccio &)> esperat[Repte::nAmagables] = {
+        [](Leccio &l) { l.valors = ModeValors::Acceleracio; },
+        [](Leccio &l) { l.traca = true; },
+        [](Leccio &l) {
+            l.objectes[0].posicio = true;
+            l.objectes[1].velocitat = true;
+        },
+        [](Leccio &) {},
+        [](Leccio &) {},
+        [](Leccio &) {},
+    };
+    for (int k = 0; k < Repte::nAmagables; ++k) {
+        SCOPED_TRACE(QString::fromUtf16(opcionsAmagables[k].fitxer).toStdString());
+        Leccio l = a, e = a;
+        opcionsAmagables[k].recupera(l, de);
+        esperat[k](e);
+        EXPECT_EQ(l, e);
     }
 }
 

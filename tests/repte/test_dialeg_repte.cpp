@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright 2026 Velotrax developers
+// The teacher's dialog by its pages: each shows its part of a challenge and reads it back; its
+// number boxes judge what is typed as it is typed; a refusal gives the reader's reason whole.
+#include "repte/dialeg_repte.h"
+
+#include "prova_repte.h"
+
+#include "fisica/respostes.h"
+#include "toolkit/missatge.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+Repte prediccio(Repte::Moment m, std::optional<double> valor, Repte::Magnitud q)
+{
+    Repte r;
+    r.pregunta = QStringLiteral("Quant?");
+    r.moment = m;
+    r.valorMoment = valor;
+    r.magnitud = q;
+    r.tolerancia = 2.5;
+    return r;
+}
+
+// Each kind, moment, quantity and target, through the page that holds it and back: a page that
+// showed a field in the wrong row or read another box would give back another challenge.
+TEST(DialegRepte, EachPageShowsAndReadsBackItsPartOfTheChallenge)
+{
+    using M = Repte::Moment;
+    using Q = Repte::Magnitud;
+    std::vector<std::pair<const char *, Repte>> casos = {
+        { "back_down_to_its_start_x", prediccio(M::TornaAltura, std::nullopt, Q::X) },
+        { "back_down_to_5_distance", prediccio(M::TornaAltura, 5, Q::Distancia) },
+        { "apex_y_percent", prediccio(M::AlturaMaxima, std::nullopt, Q::Y) },
+        { "reaches_x_time", prediccio(M::ArribaX, 40, Q::T) },
+        { "reaches_y_speed", prediccio(M::ArribaY, 10.25, Q::Rapidesa) },
+        { "at_a_time_direction", prediccio(M::Temps, 1.5, Q::Direccio) },
+    };
+    casos[2].second.percent = true;
+    casos[0].second.amaga[Repte::Lectures] = casos[0].second.amaga[Repte::Passos] = true;
+    casos[1].second.alumne = true;
+    Repte terra = dianaProva(Repte::Diana::Terra);
+    terra.amaga[Repte::Traca] = terra.amaga[Repte::Grafiques] = true;
+    casos.emplace_back("ground", terra);
+    Repte disc = dianaProva(Repte::Diana::Disc, 2);
+    disc.amaga[Repte::Exportacio] = true;
+    casos.emplace_back("disc_object_2", disc);
+    for (const auto &[nom, r] : casos) {
+        SCOPED_TRACE(nom);
+        Leccio l = tirProva();
+        l.repte = r;
+        ASSERT_FALSE(problemaRepte(l)) << problemaRepte(l)->toStdString();
+        DialegRepte d(l);
+        EXPECT_EQ(d.pagines->currentIndex(), filaDe(r.tipus));
+        const auto llegit = d.repte();
+        ASSERT_TRUE(std::holds_alternative<Repte>(llegit))
+            << std::get<QString>(llegit).toStdString();
+        EXPECT_EQ(std::get<Repte>(llegit), r);
+    }
+}
+
+class DialegRepteObert : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        abans = setMissatgeria([this](const QString &text) { missatges.append(text); });
+    }
+    void TearDown() override { setMissatgeria(abans); }
+
+    // As a teacher types: a click in the box, then the keys, over all it held.
+    static void escriu(QLineEdit *caixa, const QString &text)
+    {
+        QApplication::setActiveWindow(caixa->window());
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    QStringList missatges;
+    std::function<void(const QString &)> abans;
+};
+
+// A box of the dialog takes every beginning of a number and no letter, and is marked, saying
+// why, while what it holds is no number.
+TEST_F(DialegRepteObert, ANumberBoxIsMarkedWhileItHoldsNoNumber)
+{
+    DialegRepte d(tirProva());
+    d.show();
+    d.cmbMoment->setCurrentIndex(filaDe(Repte::Moment::ArribaX));
+    const QString consell = d.txtValorMoment->toolTip();
+    escriu(d.txtValorMoment, QStringLiteral("-"));
+    ASSERT_EQ(QApplication::focusWidget(), d.txtValorMoment);
+    EXPECT_EQ(d.txtValorMoment->text(), QStringLiteral("-"));
+    EXPECT_TRUE(d.txtValorMoment->toolTip().contains(QStringLiteral("«-» no és un nombre")))
+        << d.txtValorMoment->toolTip().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4m0,5"));
+    EXPECT_EQ(d.txtValorMoment->text(), QStringLiteral("-40,5")) << "the letter is refused";
+    EXPECT_EQ(d.txtValorMoment->toolTip(), consell);
+    // A text mended into a number is unmarked at once.
+    escriu(d.txtTolerancia, QStringLiteral("1,,"));
+    EXPECT_TRUE(d.txtTolerancia->toolTip().contains(QStringLiteral("no és un nombre")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(d.txtTolerancia->text(), QStringLiteral("1,"));
+    EXPECT_FALSE(d.txtTolerancia->toolTip().contains(QStringLiteral("no és un nombre")));
+    // A blank box is not marked: the moment's value may be left blank, and the others are checked
+    // on accepting.
+    escriu(d.txtValorMoment, QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_TRUE(d.txtValorMoment->text().isEmpty());
+    EXPECT_EQ(d.txtValorMoment->toolTip(), consell);
+}
+
+// The dialog refuses a challenge with the reason the program gives, whole: past its first ':'.
+TEST_F(DialegRepteObert, ARefusalGivesTheWholeReason)
+{
+    Leccio l = tirProva();
+    DialegRepte d(l);
+    d.show();
+    d.txtPregunta->setPlainText(QStringLiteral("A quina altura torna?"));
+    // The height it comes back down to is its start, 0: no percentage of it can be a tolerance.
+    d.cmbMagnitud->setCurrentIndex(filaDe(Repte::Magnitud::Y));
+    ASSERT_TRUE(d.cmbUnitatTolerancia->currentIndex() == 1) << "in % by default";
+    QTest::mouseClick(d.cmdProva, Qt::LeftButton);
+    const auto r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    l.repte = Repte();
+    l.repte->pregunta = d.txtPregunta->toPlainText();
+    l.repte->magnitud = Repte::Magnitud::Y;
+    l.repte->tolerancia = 5;
+    l.repte->percent = true;
+    const std::optional<QString> per = problemaRepte(l);
+    ASSERT_TRUE(per && per->contains(u':'));
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_EQ(missatges[0], QStringLiteral("El repte no es pot fer així.") + salt + salt + *per);
+    EXPECT_FALSE(d.fet());
+    EXPECT_TRUE(d.isVisible()) << "it stays open to be mended";
+}
+
+} // namespace

@@ -8,8 +8,11 @@
 #include "toolkit/temporitzador.h"
 #include "ui/frm_principal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -47,6 +50,20 @@ inline int diferents(const QImage &a, const QImage &b)
             n += (fa[x] & 0xffffff) != (fb[x] & 0xffffff);
     }
     return n;
+}
+
+// A file's bytes, or none when it cannot be read.
+inline QByteArray contingut(const QString &cami)
+{
+    QFile f(cami);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void escriuFitxer(const QString &cami, const QByteArray &dades)
+{
+    QFile f(cami);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dades);
 }
 
 // The main window, created behind a message recorder that answers at once, so that no message
@@ -103,6 +120,28 @@ protected:
     QImage imatge() const { return w->superficie->imatge().copy(); }
 
     void tick() { Timer1_Timer(w->ctx); }
+
+    // The window's own ticks, through its timer, as the running program gets them.
+    void tic() { w->c.Timer1->dispara(); }
+
+    // Ticks until a challenge's attempt ends; false when it has not ended after `maxim` ticks.
+    bool fins(int maxim = 500)
+    {
+        for (int n = 0; n < maxim && w->intentEnCurs(); ++n)
+            tic();
+        return !w->intentEnCurs();
+    }
+
+    // Types a text into a box with the keyboard, after a click that gives it the focus.
+    void escriu(QLineEdit *caixa, const QString &text)
+    {
+        QApplication::setActiveWindow(caixa->window());
+        QTest::mouseClick(caixa, Qt::LeftButton);
+        caixa->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), caixa);
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
 
     std::unique_ptr<FrmPrincipal> w;
     QStringList missatges;

@@ -32,18 +32,6 @@
 
 namespace {
 
-QByteArray contingut(const QString &cami)
-{
-    QFile f(cami);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escriuFitxer(const QString &cami, const QByteArray &dades)
-{
-    QFile f(cami);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dades);
-}
 
 // The text of a PDF file as pdftotext reads it, pages ended by form feeds.
 QString textPdf(const QString &cami, const QStringList &opcions = { QStringLiteral("-layout") })
@@ -168,22 +156,6 @@ protected:
         });
     }
 
-    void tic() { w->c.Timer1->dispara(); }
-    bool fins(int maxim = 500)
-    {
-        for (int n = 0; n < maxim && w->intentEnCurs(); ++n)
-            tic();
-        return !w->intentEnCurs();
-    }
-    void escriu(QLineEdit *caixa, const QString &text)
-    {
-        QApplication::setActiveWindow(caixa->window());
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        caixa->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), caixa);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
     // A prediction typed and checked with Enter, played to its end.
     void prediu(const QString &valor)
     {

@@ -28,18 +28,6 @@
 
 namespace {
 
-QByteArray contingut(const QString &cami)
-{
-    QFile f(cami);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escriu(const QString &cami, const QByteArray &dades)
-{
-    QFile f(cami);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dades);
-}
 
 class Leccions : public FinestraProva
 {
@@ -200,7 +188,7 @@ TEST_F(Leccions, ABadFileChangesNothing)
     const QImage imatgeAbans = imatge();
     const double t = w->model.sim.t;
     const QString dolent = dir.filePath(QStringLiteral("dolent.vtx"));
-    escriu(dolent, escriuLeccio(llarga()).replace("\"MUA\"", "\"MXX\""));
+    escriuFitxer(dolent, escriuLeccio(llarga()).replace("\"MUA\"", "\"MXX\""));
 
     for (const QString &cami :
         { dolent, dir.filePath(QStringLiteral("no_hi_es.vtx")), dir.path() }) {
@@ -224,7 +212,7 @@ TEST_F(Leccions, AFailedSaveLeavesTheOldFileUntouched)
     ASSERT_NO_FATAL_FAILURE(mostra());
     const QString cami = dir.filePath(QStringLiteral("vella.vtx"));
     const QByteArray vella = "{\"una lliçó\": \"vella\"}\n";
-    escriu(cami, vella);
+    escriuFitxer(cami, vella);
 
     rlimit abans {};
     getrlimit(RLIMIT_FSIZE, &abans);
@@ -292,7 +280,7 @@ TEST_F(Leccions, TheMenuPausesSavesOpensAndRemembers)
 TEST_F(Leccions, ALessonNamedOnTheCommandLineOpensAfterTheSplash)
 {
     const QString cami = dir.filePath(QStringLiteral("ordres.vtx"));
-    escriu(cami, escriuLeccio(llarga()));
+    escriuFitxer(cami, escriuLeccio(llarga()));
     w->setLeccioInicial(cami);
     QCoreApplication::processEvents();
     EXPECT_NE(w->leccioActual(), llarga()) << "not before the splash has gone";
@@ -362,7 +350,7 @@ TEST_F(Leccions, TheLongestTextOfWideCharactersOpensWhole)
         emoji += QStringLiteral("\U0001F600");
     l.objectes[0].parametres[4] = emoji;
     const QString cami = dir.filePath(QStringLiteral("llarga.vtx"));
-    escriu(cami, escriuLeccio(l));
+    escriuFitxer(cami, escriuLeccio(l));
     ASSERT_TRUE(w->obreLeccio(cami)) << missatges.join(u'|').toStdString();
     EXPECT_EQ(w->c.txtDades[4]->text().size(), emoji.size());
 }
@@ -548,7 +536,7 @@ TEST_F(Leccions, TheTeachersNotesAreShownEditedAndSaved)
     l.notesTitol = QStringLiteral("On cau?");
     l.notesText = QStringLiteral("Calcula-ho abans.\nDesprés comprova-ho.");
     const QString cami = dir.filePath(QStringLiteral("notes.vtx"));
-    escriu(cami, escriuLeccio(l));
+    escriuFitxer(cami, escriuLeccio(l));
     ASSERT_TRUE(w->obreLeccio(cami));
     ASSERT_EQ(missatges.size(), 1);
     EXPECT_EQ(missatges[0],
@@ -590,7 +578,7 @@ TEST_F(Leccions, LongNotesFitTheScreenAndTheMenuKeysWorkAfterThem)
     l.notesTitol = QStringLiteral("Llarga");
     l.notesText = QString(2000, u'm') + QStringLiteral("\nPregunta.").repeated(300);
     const QString cami = dir.filePath(QStringLiteral("llarga.vtx"));
-    escriu(cami, escriuLeccio(l));
+    escriuFitxer(cami, escriuLeccio(l));
     respostaDialeg = cami;
     w->activateWindow();
     QCoreApplication::processEvents();

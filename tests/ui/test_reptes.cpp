@@ -77,28 +77,6 @@ constexpr std::array<bool, Repte::nAmagables> tot { true, true, true, true, true
 class Reptes : public FinestraProva
 {
 protected:
-    // The window's own ticks, through its timer, as the running program gets them.
-    void tic() { w->c.Timer1->dispara(); }
-
-    // Ticks until the attempt ends; false when it has not ended after `maxim` ticks.
-    bool fins(int maxim = 500)
-    {
-        for (int n = 0; n < maxim && w->intentEnCurs(); ++n)
-            tic();
-        return !w->intentEnCurs();
-    }
-
-    // Types a text into a box with the keyboard, after a click that gives it the focus.
-    void escriu(QLineEdit *caixa, const QString &text)
-    {
-        QApplication::setActiveWindow(caixa->window());
-        QTest::mouseClick(caixa, Qt::LeftButton);
-        caixa->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), caixa);
-        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-
     QString resultat() const { return w->finestraRepte()->lblResultat->text(); }
 
     // The pixels of the target's colour on the plot as it shows on the screen.

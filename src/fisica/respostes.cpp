@@ -36,18 +36,11 @@ private:
     std::array<QString, 6> m_textos;
 };
 
-// A condition on the time, for the search along a path.
-using Prova = std::function<bool(double t)>;
-
-// The last time in [esq, dre] at which `costat` holds, to within precisioRepte, given that it
-// holds at esq and not at dre.
-double bisecta(const Prova &costat, double esq, double dre)
+// Where f changes side within [a, b] (f(a) on one side, f(b) zero or on the other): the last
+// time, to within precisioArrel, still on a's side, by the program's one root finder.
+double canviDeCostat(const std::function<double(double)> &f, double a, double b)
 {
-    for (int n = 0; n < 200 && dre - esq > precisioRepte; ++n) {
-        const double mig = esq + (dre - esq) / 2;
-        (costat(mig) ? esq : dre) = mig;
-    }
-    return esq;
+    return primeraArrel(f, a, b, b - a, Costat::Abans).value_or(a);
 }
 
 using Constants = std::array<double, 6>;
@@ -363,10 +356,12 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         const EstatObjecte e = f(s);
         return std::hypot(e.x - r.xDisc, e.y - r.yDisc);
     };
-    const Prova apropa = [&](double s) {
+    // (p - c)·v: negative while the object comes nearer the centre.
+    const auto apropament = [&](double s) {
         const EstatObjecte e = f(s);
-        return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy < 0;
+        return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy;
     };
+    const auto apropa = [&](double s) { return apropament(s) < 0; };
     ll.distancia = std::numeric_limits<double>::infinity();
     std::optional<double> tMesProper; // the nearest approach between steps, when there is one
     const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
@@ -377,14 +372,12 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         ll.estat = f(0);
         return ll;
     }
-    const Prova fora = [&](double s) {
-        return distancia(s) > r.radi;
-    };
+    const auto foraDelDisc = [&](double s) { return distancia(s) - r.radi; };
     for (long long k = 1; k <= passos; ++k) {
         const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
         double dins = distancia(b) <= r.radi ? b : -1;
         if (dins < 0 && apropa(a) && !apropa(b)) {
-            const double esq = bisecta(apropa, a, b);
+            const double esq = canviDeCostat(apropament, a, b);
             const double d = distancia(esq);
             if (d - r.radi < ll.distancia)
                 tMesProper = esq;
@@ -394,7 +387,7 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         }
         if (dins >= 0) {
             ll.encert = true;
-            ll.tFi = bisecta(fora, a, dins);
+            ll.tFi = canviDeCostat(foraDelDisc, a, dins);
             ll.estat = f(*ll.tFi);
             return ll;
         }

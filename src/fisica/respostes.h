@@ -10,10 +10,10 @@
 
 // How far ahead a challenge's moment is looked for, s. Moments are solved on the law's constants;
 // only the entry into a disc, which has no closed form, is looked for in steps of
-// `pasCercaRepte` (and at each nearest approach between them), then refined to `precisioRepte`.
+// `pasCercaRepte` (and at each nearest approach between them), then refined by the one root
+// finder (primeraArrel, sim/moments.h) to its precisioArrel.
 inline constexpr double horitzoRepte = 600;
 inline constexpr double pasCercaRepte = 0.01;
-inline constexpr double precisioRepte = 1e-9;
 // How long an aimed attempt runs, s, when the path neither reaches the target, nor the ground,
 // nor comes nearest to a disc within `horitzoRepte`: it cannot hit, and ends then.
 inline constexpr double duradaIntentSenseFi = 10;
@@ -57,7 +57,7 @@ QString textVeredicte(const Repte &r, const RespostaRepte &resposta, double pred
 
 // A launch at the lesson's target with the boxes as they are: whether it hits, judged on the
 // law, and where the attempt ends: the time the object enters the disc or comes down to the
-// ground (the last time before it, to within `precisioRepte`); for a disc missed by a path that
+// ground (the last time before it, to within 1e-9 s); for a disc missed by a path that
 // never comes down, its nearest approach; else `duradaIntentSenseFi`, so that every attempt ends.
 struct Llancament
 {

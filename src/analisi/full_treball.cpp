@@ -138,10 +138,12 @@ struct Peca
 using PaginaFlux = std::vector<std::pair<const Peca *, int>>;
 
 // The pieces laid one under another on as many pages as they need.
-std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area)
+// The pieces laid from y on the first page (below what it already holds; none fits there, it
+// stays empty) and from the top of every other.
+std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area, int inici)
 {
     std::vector<PaginaFlux> pagines(1);
-    int y = area.top();
+    int y = inici;
     for (std::size_t n = 0; n < peces.size(); ++n) {
         const Peca &p = peces[n];
         // A heading goes with what follows it, up to the first piece that shows something.
@@ -151,7 +153,7 @@ std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area
             if (peces[m].dibuixa && !peces[m].ambSeguent)
                 break;
         }
-        if (y + cal > area.bottom() && !pagines.back().empty()) {
+        if (y + cal > area.bottom() && (!pagines.back().empty() || y != area.top())) {
             pagines.emplace_back();
             y = area.top();
             if (p.capcalera) {
@@ -163,6 +165,11 @@ std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area
         y += p.alt;
     }
     return pagines;
+}
+
+std::vector<PaginaFlux> flueix(const std::vector<Peca> &peces, const QRect &area)
+{
+    return flueix(peces, area, area.top());
 }
 
 void dibuixaFlux(QPainter &g, const PaginaFlux &pagina, const QRect &area)
@@ -210,6 +217,30 @@ void afegeixTitol(std::vector<Peca> &peces, const QString &text, const QFont &ll
         peces[n].ambSeguent = true;
 }
 
+// A little room beyond the plot's ends, for the numbers printed across them, and above its
+// top, where the highest number of the y axis stands, m.
+constexpr double voraGrafica = 8, voraDaltGrafica = 6;
+
+// The world the page shows of the plot.
+QRectF monGraficaFull(const Simulacio &s)
+{
+    return QRectF(QPointF(s.xEix - voraGrafica, s.yMax + voraDaltGrafica),
+        QPointF(s.xMax + voraGrafica, s.yMin))
+        .normalized();
+}
+
+// Where the plot stands on the page, its shape kept, within the rectangle; empty when the world
+// has no size.
+QRectF llocGrafica(const Simulacio &s, const QRect &dins)
+{
+    const QRectF normal = monGraficaFull(s);
+    if (!(normal.width() > 0) || !(normal.height() > 0))
+        return {};
+    QSizeF mida(normal.width(), normal.height());
+    mida.scale(dins.size(), Qt::KeepAspectRatio);
+    return QRectF(dins.topLeft(), mida);
+}
+
 // The plot at the current time, cropped to the plot area (the axes' left end to the right
 // edge, with room for the numbers across them), its shape kept, within the rectangle.
 void dibuixaGrafica(
@@ -217,16 +248,11 @@ void dibuixaGrafica(
 {
     const Model &m = ctx.model;
     const Simulacio &s = m.sim;
-    // A little room beyond the plot's ends, for the numbers printed across them, and above its
-    // top, where the highest number of the y axis stands.
-    const double vora = 8, voraDalt = 6;
-    const QRectF mon(QPointF(s.xEix - vora, s.yMax + voraDalt), QPointF(s.xMax + vora, s.yMin));
-    const QRectF normal = mon.normalized();
-    if (!(normal.width() > 0) || !(normal.height() > 0))
+    const double vora = voraGrafica;
+    const QRectF normal = monGraficaFull(s);
+    const QRectF lloc = llocGrafica(s, dins);
+    if (lloc.isEmpty())
         return;
-    QSizeF mida(normal.width(), normal.height());
-    mida.scale(dins.size(), Qt::KeepAspectRatio);
-    const QRectF lloc(dins.topLeft(), mida);
     g.save();
     // One pixel of the screen's plot: its height over the world's, on paper.
     const double gruix = p.mm(0.2);
@@ -264,6 +290,21 @@ void dibuixaGrafiques(
     }
 }
 
+// The rectangle left for the plot on page 1, under the header and the parameters, measured as
+// page 1 writes them.
+QRect areaGraficaFull(const FullTreball &f, const Pagina &p)
+{
+    const QRect area = p.area();
+    const QPaintDevice &d = p.dispositiu();
+    int y = area.top() + QFontMetrics(lletra(16, true), &d).height() + int(p.mm(4));
+    y += QFontMetrics(lletra(11), &d).height() + int(p.mm(5));
+    const int linia = QFontMetrics(lletra(9), &d).lineSpacing();
+    for (const QString &l : f.parametres)
+        y += linia * int(parteix(l, lletra(9), d, area.width()).size());
+    y += int(p.mm(4));
+    return QRect(area.left(), y, area.width(), area.bottom() - y);
+}
+
 // Page 1: the header, the parameters and the plot.
 void paginaGrafica(
     QPainter &g, const Context &ctx, const FullTreball &f, const Pagina &p, Avanc &avanc)
@@ -296,8 +337,8 @@ void paginaGrafica(
     g.drawLine(finsNom + fm.horizontalAdvance(classe), linia, area.right(), linia);
     y += fm.height() + int(p.mm(5));
     g.setFont(lletra(9));
-    y = escriuLinies(g, area, y, f.parametres) + int(p.mm(4));
-    dibuixaGrafica(g, ctx, QRect(area.left(), y, area.width(), area.bottom() - y), p, avanc);
+    escriuLinies(g, area, y, f.parametres);
+    dibuixaGrafica(g, ctx, areaGraficaFull(f, p), p, avanc);
 }
 
 // Page 2: the graphs.
@@ -546,16 +587,24 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, const Context &ctx, const 
     // Each page drawn by a function of its own, from a painter as it begins: any of them may
     // be printed alone, or again for a copy.
     std::vector<std::function<void(QPainter &)>> pagines;
-    pagines.push_back([&](QPainter &g) { paginaGrafica(g, ctx, f, primera, avanc); });
     std::vector<std::unique_ptr<Peca>> capcaleres;
     std::vector<Peca> repte;
     std::vector<PaginaFlux> fluxRepte;
     if (f.repte) {
+        // The challenge begins on page 1, under the plot, where there is room for its start.
         repte = pecesRepte(*f.repte, p, capcaleres);
-        fluxRepte = flueix(repte, p.area());
-        for (const PaginaFlux &pf : fluxRepte)
-            pagines.push_back([&, pf = &pf](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
+        const QRectF grafica = llocGrafica(ctx.model.sim, areaGraficaFull(f, primera));
+        const int sota = grafica.isEmpty() ? p.area().bottom() + 1
+                                           : int(std::ceil(grafica.bottom())) + int(p.mm(8));
+        fluxRepte = flueix(repte, p.area(), std::min(sota, p.area().bottom() + 1));
     }
+    pagines.push_back([&](QPainter &g) {
+        paginaGrafica(g, ctx, f, primera, avanc);
+        if (!fluxRepte.empty())
+            dibuixaFlux(g, fluxRepte.front(), p.area());
+    });
+    for (std::size_t k = 1; k < fluxRepte.size(); ++k)
+        pagines.push_back([&, pf = &fluxRepte[k]](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
     if (f.grafiques)
         pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p, avanc); });
     std::optional<Taula> taula;

@@ -98,6 +98,8 @@ void FrmPrincipal::mnuAEnrere_Click()
 {
     if (!passaEnrere(ctx))
         return;
+    // The step drew the whole scene again: no notable point is left on it to clear.
+    m_notablesMostrats = false;
     // A step back that takes an object off the plot ends the attempt as a step forward would.
     if (!acabaIntentSiAturat())
         enPausa();

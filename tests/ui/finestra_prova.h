@@ -7,6 +7,7 @@
 #include "toolkit/missatge.h"
 #include "toolkit/temporitzador.h"
 #include "ui/frm_principal.h"
+#include "ui/preferencies.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -79,6 +80,9 @@ protected:
             if (enMissatge)
                 enMissatge();
         });
+        // Each test starts with the tool windows where a first run puts them, not where an
+        // earlier test of the same run left them.
+        preferencies().remove(QStringLiteral("finestres"));
         w = std::make_unique<FrmPrincipal>();
     }
 

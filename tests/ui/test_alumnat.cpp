@@ -464,7 +464,9 @@ TEST_F(Alumnat, TheAttemptsReachTheWorksheetAndTheCsv)
     ASSERT_GE(pagines.size(), 4);
     for (qsizetype n = 0; n < pagines.size(); ++n)
         EXPECT_TRUE(pagines[n].contains(QStringLiteral("Maria Puig"))) << "page " << n + 1;
-    EXPECT_TRUE(pagines[1].contains(QStringLiteral("Repte"))) << "after the plot";
+    // The challenge begins on page 1, under the plot, rather than leave half of it empty.
+    EXPECT_TRUE(pagines[0].contains(QStringLiteral("A quina x tornarà a terra?")))
+        << "under the plot";
 
     // "Anàlisi → Exporta els intents": Catalan (Alt+S, I) and with a decimal point (Alt+S, P).
     struct Cas

@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include <QColor>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,12 @@ struct Color
     std::uint8_t r = 0, g = 0, b = 0;
     bool operator==(const Color &) const = default;
 };
+
+// A colour of the drawing interface as Qt's painter takes it.
+inline QColor qcolor(Color c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 namespace colors {
 inline constexpr Color negre { 0, 0, 0 };

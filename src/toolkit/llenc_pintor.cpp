@@ -6,15 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-QColor qcolor(Color c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-
-} // namespace
-
 LlencPintor::LlencPintor(QPainter &g, const QRectF &mon, const QRectF &lloc, int marcAmple,
     int marcAlt, double gruix, const QFont &font)
     : m_g(g)

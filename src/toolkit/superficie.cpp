@@ -15,11 +15,6 @@
 
 namespace {
 
-QColor qcolor(Color c)
-{
-    return QColor(c.r, c.g, c.b);
-}
-
 // A pen DrawWidth logical pixels wide: a cosmetic pen's width is in device pixels, hence the
 // ratio.
 QPen ploma(Color c, int amplada, qreal dpr)

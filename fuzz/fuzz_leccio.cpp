@@ -3,8 +3,8 @@
 // The lesson reader on arbitrary bytes: it never crashes, and whatever it accepts is written
 // and read back as the same lesson; a challenge it accepts is checked on its laws without a
 // crash or a hang.
-#include "leccio/leccio.h"
 #include "fisica/respostes.h"
+#include "leccio/leccio.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // Copyright 2026 Velotrax developers
 // The number rules on arbitrary bytes: the conversion gives nothing or a finite value, the
 // leading-number parse always a finite value, the formatting of any double a text.
-#include "toolkit/llenc.h"
 #include "fisica/numeros.h"
+#include "toolkit/llenc.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,10 +5,10 @@
 #include "analisi/grafiques.h"
 #include "analisi/magnituds.h"
 #include "analisi/taula.h"
+#include "fisica/numeros.h"
 #include "plot/dibuix.h"
 #include "plot/eixos.h"
 #include "toolkit/llenc_pintor.h"
-#include "fisica/numeros.h"
 
 #include <QBuffer>
 #include <QLocale>

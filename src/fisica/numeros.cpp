@@ -64,10 +64,10 @@ qsizetype escaneja(const QString &text, qsizetype i, std::string &ascii)
 // its law (a tick, or tens of thousands of times for a challenge's answer), and a text may be
 // 32,767 characters long: each distinct text is converted once. A text shared with an entry
 // (the same characters in memory, as a box hands out its text) is found without comparing it.
-template <typename Valor> class Memoria
+template<typename Valor> class Memoria
 {
 public:
-    template <typename Lectura> Valor llegeix(const QString &text, Lectura lectura)
+    template<typename Lectura> Valor llegeix(const QString &text, Lectura lectura)
     {
         if (text.size() < llargMinim)
             return lectura(text);

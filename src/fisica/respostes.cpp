@@ -340,8 +340,8 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     if (const QString *per = std::get_if<QString>(&c))
         return *per;
     // The ground: the first time the object comes down to y = 0 from above it.
-    const std::optional<double> terra = momentExacte(
-        f, o.tipus, std::get<Constants>(c), Quantitat::Y, 0, Sentit::Baixant);
+    const std::optional<double> terra
+        = momentExacte(f, o.tipus, std::get<Constants>(c), Quantitat::Y, 0, Sentit::Baixant);
     if (r.diana == Repte::Diana::Terra) {
         ll.tFi = terra.value_or(duradaIntentSenseFi);
         ll.aTerra = terra.has_value();
@@ -361,7 +361,9 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         const EstatObjecte e = f(s);
         return (e.x - r.xDisc) * e.vx + (e.y - r.yDisc) * e.vy;
     };
-    const auto apropa = [&](double s) { return apropament(s) < 0; };
+    const auto apropa = [&](double s) {
+        return apropament(s) < 0;
+    };
     ll.distancia = std::numeric_limits<double>::infinity();
     std::optional<double> tMesProper; // the nearest approach between steps, when there is one
     const long long passos = static_cast<long long>(std::ceil(fins / pasCercaRepte));
@@ -372,7 +374,9 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
         ll.estat = f(0);
         return ll;
     }
-    const auto foraDelDisc = [&](double s) { return distancia(s) - r.radi; };
+    const auto foraDelDisc = [&](double s) {
+        return distancia(s) - r.radi;
+    };
     for (long long k = 1; k <= passos; ++k) {
         const double b = std::min(fins, static_cast<double>(k) * pasCercaRepte);
         double dins = distancia(b) <= r.radi ? b : -1;

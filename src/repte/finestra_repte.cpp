@@ -2,9 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "repte/finestra_repte.h"
 
+#include "fisica/numeros.h"
 #include "toolkit/accessibilitat.h"
 #include "toolkit/fonts.h"
-#include "fisica/numeros.h"
 #include "toolkit/superficie.h"
 
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
-#include "leccio/leccio.h"
 #include "fisica/respostes.h"
+#include "leccio/leccio.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,9 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "run/calcul.h"
 
+#include "fisica/lector.h"
 #include "plot/lectures.h"
 #include "run/estats.h"
-#include "fisica/lector.h"
 #include "sim/fletxes.h"
 #include "sim/lleis.h"
 #include "toolkit/missatge.h"
@@ -160,7 +160,6 @@ LleiFixa lleiDeCaixes(const Context &ctx, int i)
     // One reader for every time asked: each box is read the first time, then kept.
     return lleiDeLector(*tipus, std::make_shared<EntornSilencios>(ctx, i));
 }
-
 
 bool Calcula(Context &ctx, int i)
 {

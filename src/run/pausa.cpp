@@ -2,9 +2,9 @@
 // Copyright 2026 Velotrax developers
 #include "run/pausa.h"
 
+#include "fisica/numeros.h"
 #include "run/estats.h"
 #include "toolkit/missatge.h"
-#include "fisica/numeros.h"
 #include "toolkit/temporitzador.h"
 
 #include <algorithm>

@@ -108,10 +108,7 @@ public:
     int selectionCount() const override { return caixa()->hasSelectedText() ? 1 : 0; }
     void addSelection(int inici, int fi) override { setSelection(0, inici, fi); }
     void removeSelection(int) override { caixa()->deselect(); }
-    void setSelection(int, int inici, int fi) override
-    {
-        caixa()->setSelection(inici, fi - inici);
-    }
+    void setSelection(int, int inici, int fi) override { caixa()->setSelection(inici, fi - inici); }
     int cursorPosition() const override { return caixa()->cursorPosition(); }
     void setCursorPosition(int p) override { caixa()->setCursorPosition(p); }
     QString text(int inici, int fi) const override
@@ -133,10 +130,7 @@ public:
 
     // Editing through an assistive technology, while one can type.
     void deleteText(int inici, int fi) override { replaceText(inici, fi, QString()); }
-    void insertText(int offset, const QString &text) override
-    {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int inici, int fi, const QString &text) override
     {
         if (caixa()->isReadOnly())

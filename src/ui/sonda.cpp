@@ -5,10 +5,10 @@
 // pins away. The labels are controls over the plot, never drawn into its picture.
 #include "ui/frm_principal.h"
 
+#include "fisica/numeros.h"
 #include "run/estats.h"
 #include "sim/lleis.h"
 #include "toolkit/accessibilitat.h"
-#include "fisica/numeros.h"
 
 #include <QLabel>
 #include <cmath>

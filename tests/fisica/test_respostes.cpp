@@ -382,8 +382,8 @@ TEST(Respostes, MomentsBetweenAnyTwoStepsAndAtTheStartingValue)
         // A circle starting at angle 0 is at x = 10 m again a turn later, 2π/2 s.
         { "a_circles_start", { MCU, { "0", "0", "10", "2", "0", "" } }, M::ArribaX, 10.0, pi },
         // From 80 m at -1e154 m/s²: 80 = 0,5e154 t².
-        { "a_huge_acceleration", { MUA, { "0", "80", "0", "0", "0", "-1e154" } },
-            M::TornaAltura, 0.0, std::sqrt(160 / 1e154) },
+        { "a_huge_acceleration", { MUA, { "0", "80", "0", "0", "0", "-1e154" } }, M::TornaAltura,
+            0.0, std::sqrt(160 / 1e154) },
     };
     for (const Cas &c : casos) {
         SCOPED_TRACE(c.nom);
@@ -427,8 +427,8 @@ TEST(Respostes, ChallengesThatCannotBePlayedAreRefused)
     buida.repte->caixesLliures[0][4] = true;
     buida.objectes[0] = { MRU, { "0", "10", "5", "0", "", "" } };
     // Thrown straight up: at the highest point the velocity is zero and has no direction.
-    Leccio direccio = ambPrediccio(Repte::Moment::AlturaMaxima, std::nullopt,
-        Repte::Magnitud::Direccio);
+    Leccio direccio
+        = ambPrediccio(Repte::Moment::AlturaMaxima, std::nullopt, Repte::Magnitud::Direccio);
     direccio.objectes[0].parametres[2] = "0";
     // 1e-320 % of 101 m admits no difference that can be written; the value is no 0.
     Leccio tolerancia = ambPrediccio(Repte::Moment::TornaAltura, std::nullopt, Repte::Magnitud::X);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -51,6 +52,29 @@ inline int diferents(const QImage &a, const QImage &b)
             n += (fa[x] & 0xffffff) != (fb[x] & 0xffffff);
     }
     return n;
+}
+
+// The text of a PDF file as pdftotext reads it, pages ended by form feeds: what it finds is text,
+// not a picture.
+inline QString textPdf(
+    const QString &cami, const QStringList &opcions = { QStringLiteral("-layout") })
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), opcions + QStringList { cami, QStringLiteral("-") });
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A throw from the ground at 10 m/s across and 20 m/s up, with the trace and the velocity's
+// readouts: it lands at x = 40,82 m, t = 4,08 s.
+inline Leccio tir()
+{
+    Leccio l;
+    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
+    l.valors = ModeValors::Velocitat;
+    l.traca = true;
+    return l;
 }
 
 // A file's bytes, or none when it cannot be read.

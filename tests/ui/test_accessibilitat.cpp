@@ -9,10 +9,10 @@
 
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
+#include "fisica/numeros.h"
 #include "run/calcul.h"
 #include "run/estats.h"
 #include "toolkit/accessibilitat.h"
-#include "fisica/numeros.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -179,7 +179,9 @@ TEST_F(Ajudes, NoNumberIsHalfUnderThePlotsTopEdge)
         // The numbers of the y axis stand left of it, between its grid line and the panel.
         const int dreta = qRound(w->superficie->aPixel(-1, 0).x());
         const int esquerra = qRound(w->superficie->aPixel(s.xEix, 0).x()) + 2;
-        auto blanc = [&](int x, int y) { return (img.pixel(x, y) & 0xffffff) == 0xffffff; };
+        auto blanc = [&](int x, int y) {
+            return (img.pixel(x, y) & 0xffffff) == 0xffffff;
+        };
         // Not the grid: a vertical line goes on below, a horizontal one fills its row.
         const int sota = 20 * nivell / 100;
         int tinta = 0;

@@ -32,27 +32,6 @@
 
 namespace {
 
-
-// The text of a PDF file as pdftotext reads it, pages ended by form feeds.
-QString textPdf(const QString &cami, const QStringList &opcions = { QStringLiteral("-layout") })
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), opcions + QStringList { cami, QStringLiteral("-") });
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A throw from the ground at 10 m/s across and 20 m/s up: it lands at x = 40,82 m.
-Leccio tir()
-{
-    Leccio l;
-    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
-    l.valors = ModeValors::Velocitat;
-    l.traca = true;
-    return l;
-}
-
 Leccio prediccio(bool alumne, std::array<bool, Repte::nAmagables> amaga = {})
 {
     Leccio l = tir();

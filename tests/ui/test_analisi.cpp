@@ -8,12 +8,12 @@
 #include "analisi/full_treball.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
+#include "fisica/numeros.h"
 #include "plot/dibuix.h"
 #include "run/botons.h"
 #include "run/estats.h"
 #include "run/pausa.h"
 #include "toolkit/dialegs.h"
-#include "fisica/numeros.h"
 
 #include <QApplication>
 #include <QDir>
@@ -598,17 +598,6 @@ TEST_F(Analisi, TheWindowsBesideStayInFrontOfTheMainOne)
         EXPECT_TRUE(QTest::qWaitFor([&] { return w->model.estat == EstatExecucio::Pausat; }, 2000));
         f->close();
     }
-}
-
-// The text of a PDF file as pdftotext reads it, pages ended by form feeds: what it finds is text,
-// not a picture.
-QString textPdf(const QString &cami)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), cami, QStringLiteral("-") });
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // The worksheet, as a teacher prints it for "MRUA vs Tir Parabòlic": a header with the lesson's

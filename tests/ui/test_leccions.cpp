@@ -28,7 +28,6 @@
 
 namespace {
 
-
 class Leccions : public FinestraProva
 {
 protected:

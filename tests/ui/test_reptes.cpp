@@ -7,11 +7,11 @@
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "finestra_prova.h"
+#include "fisica/numeros.h"
+#include "fisica/respostes.h"
 #include "repte/dialeg_repte.h"
 #include "repte/finestra_repte.h"
-#include "fisica/respostes.h"
 #include "run/estats.h"
-#include "fisica/numeros.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,8 +27,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -37,15 +37,6 @@ constexpr double g = 9.8;
 // The projectile of the tests lands back on the ground at this time and x.
 const double tVol = 40 / g;
 const double xVol = 10 * tVol;
-
-Leccio tir()
-{
-    Leccio l;
-    l.objectes[0] = { MUA, { "0", "0", "10", "20", "0", "-9,8" }, true, true, false };
-    l.valors = ModeValors::Velocitat;
-    l.traca = true;
-    return l;
-}
 
 Leccio prediccio(std::array<bool, Repte::nAmagables> amaga)
 {
@@ -470,7 +461,8 @@ TEST_F(Reptes, ALongQuestionScrollsAndTheControlsStayOnTheScreen)
         EXPECT_TRUE(pantalla.contains(f->frameGeometry()))
             << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
             << f->frameGeometry().width() << "x" << f->frameGeometry().height() << " in "
-            << pantalla.width() << "x" << pantalla.height() << " min " << f->minimumSizeHint().height();
+            << pantalla.width() << "x" << pantalla.height() << " min "
+            << f->minimumSizeHint().height();
         for (QWidget *c : std::initializer_list<QWidget *> {
                  f->txtResposta, f->cmdComprova, f->cmdTornaAProvar, f->lblIntents }) {
             EXPECT_TRUE(c->isVisible()) << c->accessibleName().toStdString();
@@ -612,7 +604,8 @@ TEST_F(Reptes, TheDialogMakesATargetFromItsFields)
     d.chkLliures[1][5]->setChecked(true);
     r = d.repte();
     ASSERT_TRUE(std::holds_alternative<QString>(r));
-    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("no pot canviar cap dada de l'objecte 1")))
+    EXPECT_TRUE(
+        std::get<QString>(r).contains(QStringLiteral("no pot canviar cap dada de l'objecte 1")))
         << std::get<QString>(r).toStdString();
     // A question with a control character is refused naming the dialog's field, not the file's key.
     d.chkLliures[0][3]->setChecked(true);
@@ -762,7 +755,8 @@ TEST_F(Reptes, TheSetUpStaysLockedAndAStepBackOffThePlotEndsTheAttempt)
     for (int n = 0; n < 20 && w->intentEnCurs(); ++n)
         QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Left));
     EXPECT_FALSE(w->intentEnCurs());
-    EXPECT_TRUE(resultat().contains(QStringLiteral("abans del moment"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("abans del moment")))
+        << resultat().toStdString();
     for (int k = 0; k < 6; ++k)
         EXPECT_TRUE(c.txtDades[k]->isReadOnly()) << k;
     for (QAction *a : { c.mnuO1Objecte, c.mnuO2Objectes, c.mnuOTInvertit })
@@ -787,7 +781,8 @@ TEST_F(Reptes, AnAttemptThatCannotReachItsTargetEnds)
     ASSERT_TRUE(w->intentEnCurs());
     EXPECT_TRUE(fins(int(duradaIntentSenseFi / 0.1) + 5));
     EXPECT_NEAR(w->model.sim.t, duradaIntentSenseFi, 1e-9);
-    EXPECT_TRUE(resultat().contains(QStringLiteral("no arriba a la diana"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("no arriba a la diana")))
+        << resultat().toStdString();
 }
 
 // "Crea un repte..." left with a cancel after a refusal comes back with what the teacher typed;

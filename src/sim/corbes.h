@@ -25,7 +25,8 @@ std::optional<Eix> eixDeFila(int fila);
 double valorEix(const EstatObjecte &e, double t, Eix q);
 // Quantity q of a law with constants c at time t; none for free motion or where the law
 // overflows.
-std::optional<double> valorLlei(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t);
+std::optional<double> valorLlei(
+    TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t);
 
 // The quantity whose height is the slope of q against time (x -> vx, y -> vy, vx -> ax,
 // vy -> ay), and the one whose change is the area under q (vx -> x, vy -> y, ax -> vx,
@@ -48,6 +49,12 @@ std::optional<double> pendentMitjana(
 // and below the axis between the smaller and the larger time (negativa <= 0), split at the times
 // where q crosses 0 (`zeros`, increasing, strictly inside the interval). None for another
 // quantity, free motion or an overflow.
+// The zeros come from the closed forms of moments.h, but for the acceleration of accelerated
+// circular motion, which has none: it is searched for in steps of a fraction of the time its
+// phase takes to turn half a turn at the fastest angular speed of the span (no finer than
+// 1e-7 s), so that only two zeros closer together than a step are missed. At most 10,000 zeros
+// are listed; past the last of them the rest of the span counts whole by the sign of its net
+// area (the total is exact whatever the count).
 struct AreaCorba
 {
     double total = 0;
@@ -67,7 +74,11 @@ using Punts = std::vector<std::pair<double, double>>;
 // the other falls (`pendentContrari`); and those where one is above 0 and the other below
 // (`signeContrari`). Stretches are sorted and do not overlap; a stretch shorter than
 // `minimTram` seconds is left out (a crossing a little early or late is not a mistake worth
-// reading).
+// reading). The times where the slopes are equal or a curve changes sign come from the closed
+// forms of moments.h where there are some, and from a bracketing search in steps fine for the
+// law's fastest turn otherwise (accelerated circular motion, the speed): two within one step
+// are not told apart. None for free motion, an overflow, time itself, or a sketch of fewer than
+// two points, out of time order or not finite.
 struct ComparacioEsbos
 {
     double buitMaxim = 0;
@@ -75,12 +86,14 @@ struct ComparacioEsbos
     std::vector<std::pair<double, double>> pendentContrari;
     std::vector<std::pair<double, double>> signeContrari;
 };
-std::optional<ComparacioEsbos> comparaEsbos(TipusMoviment tipus,
-    const std::array<double, 6> &c, Eix q, const Punts &esbos, double minimTram);
+std::optional<ComparacioEsbos> comparaEsbos(TipusMoviment tipus, const std::array<double, 6> &c,
+    Eix q, const Punts &esbos, double minimTram);
 
 // The largest gap |qA(t) - qB(t)| between two laws' curves of q over [t0, t1], and the time
-// where it is: the ends and every time where the two slopes are equal. None for free motion or
-// an overflow.
+// where it is: the ends and every time where the two slopes are equal, found by a bracketing
+// search on their difference in steps fine for the faster law; every time the search looks at
+// counts too, so that two equal slopes within one step cost no more than the gap changes over
+// it. t0 and t1 in either order. None for free motion or an overflow.
 struct BuitMaxim
 {
     double buit = 0;
@@ -91,5 +104,6 @@ std::optional<BuitMaxim> buitEntreLleis(TipusMoviment tipusA, const std::array<d
 
 // A round symmetric range [-R, R] for a sketch of q over [0, durada]: R is 1, 2 or 5 times a power
 // of ten, at least twice the largest |q| over the span, so that the curve fits without the range
-// telling where it lies. 1 for a curve that stays at 0.
+// telling where it lies. 1 for a curve that stays at 0 and for free motion; the largest round
+// double, 1e308, when twice the largest |q| is beyond it or the law overflows in the span.
 double rangSimetric(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double durada);

@@ -533,8 +533,8 @@ void llegeixObjectiu(const QJsonObject &o, const Leccio &l, Repte &r)
             throw noSonNombres();
         r.constantsObjectiu[k] = v.toDouble();
         if (*slotsParametres[tipus][k].etiqueta == u'\0' && r.constantsObjectiu[k] != 0)
-            throw Falla { QStringLiteral("la constant %1 de «repte.objectiu.constants» ha de ser "
-                                         "0: el moviment «%2» no la fa servir.")
+            throw Falla { QStringLiteral("la constant %1 de la clau «repte.objectiu.constants» "
+                                         "ha de ser 0: el moviment «%2» no la fa servir.")
                               .arg(k + 1)
                               .arg(nomsTipus[tipus]) };
     }
@@ -556,8 +556,8 @@ void llegeixObjectiu(const QJsonObject &o, const Leccio &l, Repte &r)
         for (int q = 0; q < nombreEixos; ++q)
             if (!valorLlei(tipus, k, static_cast<Eix>(q), d * n / trams))
                 throw Falla { QStringLiteral("la corba objectiu surt dels nombres que el programa "
-                                             "representa (les constants de "
-                                             "«repte.objectiu.constants» són massa grans).") };
+                                             "representa: les constants de la clau "
+                                             "«repte.objectiu.constants» són massa grans.") };
 }
 
 // Matching a graph: the quantity, the length of the graph, the tolerance in the quantity's unit,

@@ -118,7 +118,7 @@ public:
     std::array<std::array<QCheckBox *, 6>, 2> chkLliures {};
 };
 
-// For either kind: what stays hidden until the challenge is solved, and whether the lesson is for
+// For any kind: what stays hidden until the challenge is solved, and whether the lesson is for
 // students.
 class PaginaAmaga : public QWidget
 {

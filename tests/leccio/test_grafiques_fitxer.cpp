@@ -5,6 +5,7 @@
 // when malformed.
 #include "leccio/leccio.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,10 +121,15 @@ TEST(GrafiquesFitxer, ALessonWithoutThemIsTheFileItWas)
         EXPECT_TRUE(dades.contains("\"versio\": \"" + QByteArray(versio) + "\""));
         tornaIgual(l);
     }
-    const auto r = llegeixLeccio(QJsonDocument(json(base())).toJson());
-    ASSERT_TRUE(std::holds_alternative<Leccio>(r));
+    QFile f(QStringLiteral(VELOTRAX_LECCIO_GOLDEN));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << VELOTRAX_LECCIO_GOLDEN;
+    const auto r = llegeixLeccio(f.readAll());
+    ASSERT_TRUE(std::holds_alternative<Leccio>(r)) << std::get<QString>(r).toStdString();
     EXPECT_EQ(std::get<Leccio>(r).eixosGrafiques, eixosGrafiquesPerDefecte);
     EXPECT_FALSE(std::get<Leccio>(r).duradaEsbos);
+    const QByteArray escrita = escriuLeccio(std::get<Leccio>(r));
+    EXPECT_FALSE(escrita.contains("grafiques"));
+    EXPECT_TRUE(escrita.contains("\"versio\": \"1.0\""));
 }
 
 // Each quantity keeps its name in the file, on either axis: a row of the table renamed or moved

@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dades, std::size_t mid
         (void)problemaRepte(*l);
         if (l->repte && l->repte->tipus == Repte::Tipus::Diana)
             (void)llanca(*l);
+        if (l->repte && l->repte->tipus == Repte::Tipus::Grafica)
+            (void)ajustaGrafica(*l);
     }
     return 0;
 }

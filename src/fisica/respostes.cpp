@@ -4,9 +4,11 @@
 
 #include "fisica/lector.h"
 #include "fisica/numeros.h"
+#include "sim/corbes.h"
 #include "sim/moments.h"
 #include "sim/parametres.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -49,6 +51,13 @@ QString noLlegibles(int i)
 {
     return QStringLiteral("Les dades de l'objecte %1 no són nombres que el programa pugui "
                           "llegir, i sense elles el camí no es pot saber.")
+        .arg(i);
+}
+
+QString ambMovimentLliure(int i)
+{
+    return QStringLiteral("L'objecte %1 té moviment lliure: el seu camí no es pot saber per "
+                          "endavant.")
         .arg(i);
 }
 
@@ -193,13 +202,19 @@ std::variant<double, QString> tempsMoment(
 
 } // namespace
 
+std::variant<Constants, QString> constantsObjecte(const Leccio &l, int i)
+{
+    const ObjecteLeccio &o = l.objectes[i - 1];
+    if (o.tipus == Lliure)
+        return ambMovimentLliure(i);
+    return constantsLeccio(o, i);
+}
+
 std::variant<LleiFixa, QString> lleiLeccio(const Leccio &l, int i)
 {
     const ObjecteLeccio &o = l.objectes[i - 1];
     if (o.tipus == Lliure)
-        return QStringLiteral("L'objecte %1 té moviment lliure: el seu camí no es pot saber per "
-                              "endavant.")
-            .arg(i);
+        return ambMovimentLliure(i);
     auto lector = std::make_shared<LectorLeccio>(o);
     const TipusMoviment tipus = o.tipus;
     try {
@@ -284,10 +299,15 @@ Comparacio compara(const Repte &r, double exacte, double alumne)
         : alumne - exacte;
     c.costat = (signada > 0) - (signada < 0);
     c.tolerancia = r.percent ? r.tolerancia / 100 * std::abs(exacte) : r.tolerancia;
-    c.veredicte = c.diferencia <= c.tolerancia ? Veredicte::Encert
-        : c.diferencia <= 2 * c.tolerancia     ? Veredicte::APropet
-                                               : Veredicte::Lluny;
+    c.veredicte = veredicteDe(c.diferencia, c.tolerancia);
     return c;
+}
+
+Veredicte veredicteDe(double diferencia, double tolerancia)
+{
+    return diferencia <= tolerancia    ? Veredicte::Encert
+        : diferencia <= 2 * tolerancia ? Veredicte::APropet
+                                       : Veredicte::Lluny;
 }
 
 QString textVeredicte(const Repte &r, const RespostaRepte &resposta, double prediccio, bool moment)
@@ -408,10 +428,122 @@ std::variant<Llancament, QString> llanca(const Leccio &l)
     return ll;
 }
 
+std::optional<AjustGrafica> comparaGrafica(
+    const Repte &r, TipusMoviment tipus, const std::array<double, 6> &c)
+{
+    const std::optional<BuitMaxim> b = buitEntreLleis(
+        tipus, c, r.tipusObjectiu, r.constantsObjectiu, r.quantitatGrafica, 0, r.duradaGrafica);
+    if (!b || !std::isfinite(b->buit))
+        return std::nullopt;
+    AjustGrafica a;
+    a.buit = b->buit;
+    a.t = b->t;
+    a.tolerancia = r.tolerancia;
+    a.veredicte = veredicteDe(a.buit, a.tolerancia);
+    a.tFi = r.duradaGrafica;
+    return a;
+}
+
+std::variant<AjustGrafica, QString> ajustaGrafica(const Leccio &l)
+{
+    const Repte &r = *l.repte;
+    const auto c = constantsObjecte(l, r.objecte);
+    if (const QString *per = std::get_if<QString>(&c))
+        return *per;
+    const std::optional<AjustGrafica> a
+        = comparaGrafica(r, l.objectes[r.objecte - 1].tipus, std::get<Constants>(c));
+    if (!a)
+        return QStringLiteral("Amb les dades de l'objecte %1 la corba surt dels nombres que el "
+                              "programa representa (són massa grans), i no es pot comparar amb "
+                              "la corba objectiu.")
+            .arg(r.objecte);
+    return *a;
+}
+
+QString textGrafica(const Repte &r, const AjustGrafica &a, bool moment)
+{
+    const QString u = unitatEix(r.quantitatGrafica);
+    Comparacio cmp;
+    cmp.diferencia = a.buit;
+    cmp.tolerancia = a.tolerancia;
+    const int d = decimalsVeredicte(cmp);
+    const auto ambUnitat = [&](double v) {
+        return formataLlegible(v, d, true) + u' ' + u;
+    };
+    QString text = a.buit == 0
+        ? QStringLiteral("La corba coincideix amb la corba objectiu.")
+        : QStringLiteral("La corba s'allunya com a molt %1 de la corba objectiu (a t = %2 s).")
+              .arg(ambUnitat(a.buit), formataLlegible(a.t, 2, true));
+    text += QStringLiteral(" Tolerància: %1. ").arg(ambUnitat(a.tolerancia));
+    switch (a.veredicte) {
+    case Veredicte::Encert:
+        text += QStringLiteral("Molt bé!");
+        break;
+    case Veredicte::APropet:
+        text += QStringLiteral("A prop: passa de la tolerància, però no del doble.");
+        break;
+    case Veredicte::Lluny:
+        text += QStringLiteral("Lluny: passa de més del doble de la tolerància.");
+        break;
+    }
+    if (!moment)
+        text += QStringLiteral("\nEl moviment s'ha acabat abans del final de la gràfica (un "
+                               "objecte ha sortit de la gràfica, o el programa l'ha aturat): la "
+                               "corba es compara sencera igualment.");
+    return text;
+}
+
+namespace {
+
+// A number as the teacher typed it, to the last digit: the shortest form that reads back the
+// same, with a decimal comma.
+QString sencer(double v)
+{
+    return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+}
+
+// A graph the student can reach: every box of the object that its type reads and the student
+// cannot change holds, as a run reads it, the target's own constant.
+std::optional<QString> senseResposta(const Leccio &l)
+{
+    const Repte &r = *l.repte;
+    const int i = r.objecte - 1;
+    const ObjecteLeccio &o = l.objectes[i];
+    LectorLeccio lector(o);
+    if (o.tipus == MCU)
+        lector.comprovaMCU();
+    for (int k = 0; k < 6; ++k) {
+        const SlotParametre &s = slotsParametres[o.tipus][k];
+        if (*s.etiqueta == u'\0' || r.caixesLliures[i][k])
+            continue;
+        const QString caixa = QStringLiteral("la caixa «%1» de l'objecte %2")
+                                  .arg(QString::fromUtf16(s.etiqueta))
+                                  .arg(r.objecte);
+        std::optional<double> v;
+        try {
+            v = lector.slot(k);
+        } catch (const ErrorCalcul &) { }
+        if (!v)
+            return QStringLiteral("No hi ha cap resposta: %1 no és un nombre que el programa "
+                                  "pugui llegir, i l'alumne no la pot canviar.")
+                .arg(caixa);
+        if (*v != r.constantsObjectiu[k])
+            return QStringLiteral("No hi ha cap resposta: %1 val %2 i la corba objectiu hi demana "
+                                  "%3, i l'alumne no la pot canviar. Deixeu-la lliure, o poseu-hi "
+                                  "el valor de la corba objectiu.")
+                .arg(caixa, sencer(*v), sencer(r.constantsObjectiu[k]));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QString> problemaRepte(const Leccio &l)
 {
     if (!l.repte)
         return std::nullopt;
+    if (l.repte->tipus == Repte::Tipus::Grafica)
+        return senseResposta(l);
     if (l.repte->tipus == Repte::Tipus::Prediccio) {
         const auto r = respostaExacta(l);
         if (const QString *per = std::get_if<QString>(&r))

@@ -5,6 +5,7 @@
 #include "leccio/leccio.h"
 #include "sim/notables.h"
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,11 @@ inline constexpr double pasCercaRepte = 0.01;
 // How long an aimed attempt runs, s, when the path neither reaches the target, nor the ground,
 // nor comes nearest to a disc within `horitzoRepte`: it cannot hit, and ends then.
 inline constexpr double duradaIntentSenseFi = 10;
+
+// The six constants of object i (1 or 2) of a lesson as a run reads its boxes (an angular speed
+// over the limit read as the "1" a run puts in its place; the boxes its type does not read as 0),
+// or, in Catalan, why they cannot be read (free motion, a text that is no number).
+std::variant<std::array<double, 6>, QString> constantsObjecte(const Leccio &l, int i);
 
 // The law of object i (1 or 2) of a lesson, its boxes' texts read by the same rules as a run
 // (an angular speed over the limit read as the "1" a run puts in its place); or, in Catalan,
@@ -38,6 +44,8 @@ std::variant<RespostaRepte, QString> respostaExacta(const Leccio &l);
 // The student's number against the exact one: within the tolerance, within twice it, or further.
 // The tolerance in percent is of the exact value; directions differ by the smaller angle.
 enum class Veredicte { Encert, APropet, Lluny };
+// The band of a difference: within the tolerance, within twice it, or further.
+Veredicte veredicteDe(double diferencia, double tolerancia);
 struct Comparacio
 {
     double diferencia = 0; // |student - exact|, in the quantity's unit
@@ -69,6 +77,32 @@ struct Llancament
 };
 std::variant<Llancament, QString> llanca(const Leccio &l);
 
+// A graph matched: how far the curve of the challenge's quantity with the student's constants
+// lies from the target's over [0, duradaGrafica], at most (`buit`, in the quantity's unit) and
+// where (`t`), in the bands of the verdict by the challenge's tolerance; and where the attempt's
+// run ends (`tFi`: the end of the graph).
+struct AjustGrafica
+{
+    double buit = 0;
+    double t = 0;
+    double tolerancia = 0;
+    Veredicte veredicte = Veredicte::Lluny;
+    double tFi = 0;
+};
+// The curve of a law of `tipus` with the constants `c` against the challenge's target; none where
+// either curve leaves the numbers the program holds.
+std::optional<AjustGrafica> comparaGrafica(
+    const Repte &r, TipusMoviment tipus, const std::array<double, 6> &c);
+// The lesson's challenge's graph with the boxes as they are, or why it cannot be judged (a box
+// that is no number, a curve too large).
+std::variant<AjustGrafica, QString> ajustaGrafica(const Leccio &l);
+// The verdict of a graph as the challenge window shows it: the largest gap and its time, the
+// tolerance, and the band; that the run ended before the graph's end when it did (`moment`
+// false). The numbers have the decimals at which the gap and the tolerance as shown compare as the
+// exact ones do.
+QString textGrafica(const Repte &r, const AjustGrafica &a, bool moment);
+
 // What makes a lesson's challenge unplayable, in Catalan: a prediction whose moment never
-// comes, a path that cannot be known; none when it can be played.
+// comes, a path that cannot be known, a graph the student cannot reach (a box left fixed that
+// holds another number than the target's); none when it can be played.
 std::optional<QString> problemaRepte(const Leccio &l);

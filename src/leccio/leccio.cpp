@@ -418,6 +418,28 @@ QJsonObject repte(const Repte &r)
         o.insert(QStringLiteral("percent"), r.percent);
         return o;
     }
+    QJsonArray lliures;
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            if (r.caixesLliures[i][k])
+                lliures.append(QJsonObject {
+                    { QStringLiteral("objecte"), i + 1 }, { QStringLiteral("caixa"), k + 1 } });
+    if (r.tipus == Repte::Tipus::Grafica) {
+        o.insert(QStringLiteral("quantitat"), nomFitxer(r.quantitatGrafica));
+        o.insert(QStringLiteral("durada"), r.duradaGrafica);
+        o.insert(QStringLiteral("tolerancia"), r.tolerancia);
+        // Never a percentage: written only should it be set, for the reader to refuse it.
+        if (r.percent)
+            o.insert(QStringLiteral("percent"), true);
+        QJsonArray constants;
+        for (double c : r.constantsObjectiu)
+            constants.append(c);
+        o.insert(QStringLiteral("objectiu"),
+            QJsonObject { { QStringLiteral("tipus"), nomsTipus[r.tipusObjectiu] },
+                { QStringLiteral("constants"), constants } });
+        o.insert(QStringLiteral("caixesLliures"), lliures);
+        return o;
+    }
     QJsonObject diana { { QStringLiteral("tipus"), nomFitxer(r.diana) } };
     if (r.diana == Repte::Diana::Terra) {
         diana.insert(QStringLiteral("x1"), r.x1);
@@ -428,12 +450,6 @@ QJsonObject repte(const Repte &r)
         diana.insert(QStringLiteral("radi"), r.radi);
     }
     o.insert(QStringLiteral("diana"), diana);
-    QJsonArray lliures;
-    for (int i = 0; i < 2; ++i)
-        for (int k = 0; k < 6; ++k)
-            if (r.caixesLliures[i][k])
-                lliures.append(QJsonObject {
-                    { QStringLiteral("objecte"), i + 1 }, { QStringLiteral("caixa"), k + 1 } });
     o.insert(QStringLiteral("caixesLliures"), lliures);
     return o;
 }
@@ -458,7 +474,132 @@ int enter(const QJsonObject &o, const QString &clau, const QString &cami, int ma
     return static_cast<int>(v);
 }
 
-Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
+// The boxes the student may change, each of an object the lesson shows and read by its type.
+void llegeixLliures(const QJsonObject &o, const Leccio &l, Repte &r)
+{
+    const QString cami = QStringLiteral("repte.");
+    const QJsonValue lliures = valor(o, QStringLiteral("caixesLliures"), cami);
+    if (!lliures.isArray())
+        throw Falla { QStringLiteral("la clau «repte.caixesLliures» ha de ser una llista.") };
+    for (const QJsonValue &v : lliures.toArray()) {
+        if (!v.isObject())
+            throw Falla { QStringLiteral("cada element de «repte.caixesLliures» ha de ser un "
+                                         "grup de claus entre { }.") };
+        const QString camiC = QStringLiteral("repte.caixesLliures[].");
+        const int i = enter(v.toObject(), QStringLiteral("objecte"), camiC, 2);
+        const int k = enter(v.toObject(), QStringLiteral("caixa"), camiC, 6);
+        if (i == 2 && !l.dosObjectes)
+            throw Falla { QStringLiteral("una caixa lliure és de l'objecte 2, i la lliçó en "
+                                         "mostra un.") };
+        if (slotsParametres[l.objectes[i - 1].tipus][k - 1].etiqueta[0] == u'\0')
+            throw Falla { QStringLiteral("la caixa %1 de l'objecte %2 és lliure, i el seu tipus "
+                                         "de moviment no la fa servir.")
+                              .arg(k)
+                              .arg(i) };
+        r.caixesLliures[i - 1][k - 1] = true;
+    }
+}
+
+// The law of a challenge's graph: of a type with a law, the object's own (the student changes its
+// boxes, never its type), its constants finite, 0 in the boxes the type does not read, and its
+// curves finite over the whole graph; turning no faster than a run allows.
+void llegeixObjectiu(const QJsonObject &o, const Leccio &l, Repte &r)
+{
+    const QJsonObject obj = subobjecte(o, QStringLiteral("objectiu"), QStringLiteral("repte."));
+    const QString cami = QStringLiteral("repte.objectiu.");
+    r.tipusObjectiu
+        = static_cast<TipusMoviment>(nom(obj, QStringLiteral("tipus"), cami, nomsTipus));
+    if (r.tipusObjectiu == Lliure)
+        throw Falla { QStringLiteral("la corba objectiu no pot ser d'un moviment lliure: no té cap "
+                                     "llei.") };
+    const TipusMoviment tipus = l.objectes[r.objecte - 1].tipus;
+    if (r.tipusObjectiu != tipus)
+        throw Falla { QStringLiteral("la corba objectiu és d'un moviment «%1» i l'objecte %2 de "
+                                     "la lliçó és «%3»: l'alumne no en pot canviar el tipus.")
+                          .arg(nomsTipus[r.tipusObjectiu])
+                          .arg(r.objecte)
+                          .arg(nomsTipus[tipus]) };
+    const QJsonValue c = valor(obj, QStringLiteral("constants"), cami);
+    const auto noSonNombres = [] {
+        return Falla { QStringLiteral(
+            "la clau «repte.objectiu.constants» ha de ser una llista de 6 nombres.") };
+    };
+    if (!c.isArray() || c.toArray().size() != 6)
+        throw noSonNombres();
+    const QJsonArray constants = c.toArray();
+    for (int k = 0; k < 6; ++k) {
+        const QJsonValue v = constants[k];
+        if (!v.isDouble() || !std::isfinite(v.toDouble()))
+            throw noSonNombres();
+        r.constantsObjectiu[k] = v.toDouble();
+        if (*slotsParametres[tipus][k].etiqueta == u'\0' && r.constantsObjectiu[k] != 0)
+            throw Falla { QStringLiteral("la constant %1 de la clau «repte.objectiu.constants» "
+                                         "ha de ser 0: el moviment «%2» no la fa servir.")
+                              .arg(k + 1)
+                              .arg(nomsTipus[tipus]) };
+    }
+    // A run reads a faster uniform turn as 1 rad/s, and stops an accelerated one when it passes
+    // the limit: such a curve could not be drawn by the run.
+    const std::array<double, 6> &k = r.constantsObjectiu;
+    const double d = r.duradaGrafica;
+    if ((tipus == MCU && std::abs(k[3]) > limitVelocitatAngular)
+        || (tipus == MCUA
+            && std::max(std::abs(k[3]), std::abs(k[3] + k[5] * d)) > limitVelocitatAngular))
+        throw Falla { QStringLiteral("la corba objectiu gira a més de %1 rad/s, el límit del "
+                                     "moviment circular, abans del final de la gràfica.")
+                          .arg(limitVelocitatAngular) };
+    // Every quantity at evenly spread times from 0 to the end: constants so large that the curves
+    // leave the numbers the program holds are refused here. A curve that would overflow only in a
+    // sliver between two of these times is told when an attempt is judged: its gap has no value.
+    constexpr int trams = 240;
+    for (int n = 0; n <= trams; ++n)
+        for (int q = 0; q < nombreEixos; ++q)
+            if (!valorLlei(tipus, k, static_cast<Eix>(q), d * n / trams))
+                throw Falla { QStringLiteral("la corba objectiu surt dels nombres que el programa "
+                                             "representa: les constants de la clau "
+                                             "«repte.objectiu.constants» són massa grans.") };
+}
+
+// Matching a graph: the quantity, the length of the graph, the tolerance in the quantity's unit,
+// the target's law, and at least one box of the object that its type reads left free; the graphs
+// never hidden, for they show the target.
+void llegeixGrafica(const QJsonObject &o, const Leccio &l, Repte &r)
+{
+    const QString cami = QStringLiteral("repte.");
+    r.quantitatGrafica = anomenat<Eix>(o, QStringLiteral("quantitat"), cami);
+    if (r.quantitatGrafica == Eix::T)
+        throw Falla { QStringLiteral("la clau «repte.quantitat» no pot ser «t»: la gràfica és "
+                                     "d'una magnitud en funció del temps.") };
+    r.duradaGrafica = nombre(o, QStringLiteral("durada"), cami);
+    if (!(r.duradaGrafica > 0 && r.duradaGrafica <= duradaMaximaGrafica))
+        throw Falla { QStringLiteral("la clau «repte.durada» ha de ser més gran que 0 s i com a "
+                                     "molt de %1 s.")
+                          .arg(duradaMaximaGrafica) };
+    r.tolerancia = nombre(o, QStringLiteral("tolerancia"), cami);
+    if (!(r.tolerancia > 0))
+        throw Falla { QStringLiteral("la tolerància ha de ser més gran que 0.") };
+    if (o.contains(QStringLiteral("percent")) && boolea(o, QStringLiteral("percent"), cami))
+        throw Falla { QStringLiteral("la clau «repte.percent» ha de ser false: la tolerància "
+                                     "d'una gràfica és en la unitat de la magnitud.") };
+    llegeixObjectiu(o, l, r);
+    if (r.amaga[Repte::Grafiques])
+        throw Falla { QStringLiteral("un repte d'ajustar una gràfica no pot amagar les "
+                                     "gràfiques: l'alumne no veuria la corba objectiu.") };
+    llegeixLliures(o, l, r);
+    const int i = r.objecte - 1;
+    bool lliure = false;
+    for (int k = 0; k < 6; ++k)
+        lliure = lliure
+            || (r.caixesLliures[i][k]
+                && *slotsParametres[l.objectes[i].tipus][k].etiqueta != u'\0');
+    if (!lliure)
+        throw Falla { QStringLiteral("la clau «repte.caixesLliures» no deixa lliure cap caixa de "
+                                     "l'objecte %1 que el seu tipus de moviment faci servir: "
+                                     "l'alumne no podria canviar la corba.")
+                          .arg(r.objecte) };
+}
+
+Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l, int major)
 {
     const QJsonObject o = subobjecte(arrel, QStringLiteral("repte"), QString());
     const QString cami = QStringLiteral("repte.");
@@ -486,6 +627,15 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
     // Optional: a lesson for students.
     if (o.contains(QStringLiteral("alumne")))
         r.alumne = boolea(o, QStringLiteral("alumne"), cami);
+    if (r.tipus == Repte::Tipus::Grafica) {
+        if (major < versioMajorGrafiques)
+            throw Falla { QStringLiteral("la clau «repte.tipus» té el valor «%1», que és de la "
+                                         "versió %2.0 del format o d'una de més nova.")
+                              .arg(nomFitxer(r.tipus))
+                              .arg(versioMajorGrafiques) };
+        llegeixGrafica(o, l, r);
+        return r;
+    }
     if (r.tipus == Repte::Tipus::Prediccio) {
         const QJsonObject m = subobjecte(o, QStringLiteral("moment"), cami);
         const QString camiM = QStringLiteral("repte.moment.");
@@ -528,26 +678,7 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
         if (!(r.radi > 0))
             throw Falla { QStringLiteral("el radi de la diana ha de ser més gran que 0 m.") };
     }
-    const QJsonValue lliures = valor(o, QStringLiteral("caixesLliures"), cami);
-    if (!lliures.isArray())
-        throw Falla { QStringLiteral("la clau «repte.caixesLliures» ha de ser una llista.") };
-    for (const QJsonValue &v : lliures.toArray()) {
-        if (!v.isObject())
-            throw Falla { QStringLiteral("cada element de «repte.caixesLliures» ha de ser un "
-                                         "grup de claus entre { }.") };
-        const QString camiC = QStringLiteral("repte.caixesLliures[].");
-        const int i = enter(v.toObject(), QStringLiteral("objecte"), camiC, 2);
-        const int k = enter(v.toObject(), QStringLiteral("caixa"), camiC, 6);
-        if (i == 2 && !l.dosObjectes)
-            throw Falla { QStringLiteral("una caixa lliure és de l'objecte 2, i la lliçó en "
-                                         "mostra un.") };
-        if (slotsParametres[l.objectes[i - 1].tipus][k - 1].etiqueta[0] == u'\0')
-            throw Falla { QStringLiteral("la caixa %1 de l'objecte %2 és lliure, i el seu tipus "
-                                         "de moviment no la fa servir.")
-                              .arg(k)
-                              .arg(i) };
-        r.caixesLliures[i - 1][k - 1] = true;
-    }
+    llegeixLliures(o, l, r);
     bool cap = true;
     for (const auto &o2 : r.caixesLliures)
         for (bool b : o2)
@@ -558,13 +689,60 @@ Repte llegeixRepte(const QJsonObject &arrel, const Leccio &l)
     return r;
 }
 
+// The quantities of the six graphs and the length of a sketch, each optional.
+void llegeixGrafiques(const QJsonObject &arrel, Leccio &l)
+{
+    const QJsonObject g = subobjecte(arrel, QStringLiteral("grafiques"), QString());
+    const QString cami = QStringLiteral("grafiques.");
+    if (g.contains(QStringLiteral("eixos"))) {
+        const QJsonValue v = g.value(QStringLiteral("eixos"));
+        if (!v.isArray() || v.toArray().size() != int(l.eixosGrafiques.size()))
+            throw Falla { QStringLiteral("la clau «grafiques.eixos» ha de ser una llista de %1 "
+                                         "parells de magnituds, com [\"y\", \"t\"].")
+                              .arg(l.eixosGrafiques.size()) };
+        const QJsonArray eixos = v.toArray();
+        for (qsizetype n = 0; n < eixos.size(); ++n) {
+            const QString element = QStringLiteral("eixos[%1]").arg(n + 1);
+            if (!eixos[n].isArray() || eixos[n].toArray().size() != 2)
+                throw Falla { QStringLiteral("la clau %1 ha de ser un parell de magnituds, com "
+                                             "[\"y\", \"t\"].")
+                                  .arg(on(cami + element)) };
+            const QJsonArray parell = eixos[n].toArray();
+            // Each name read as a key of its own, so that a refusal says which.
+            const auto eix = [&](int k) {
+                const QString clau = element + QStringLiteral("[%1]").arg(k + 1);
+                return anomenat<Eix>(QJsonObject { { clau, parell[k] } }, clau, cami);
+            };
+            const std::pair<Eix, Eix> p { eix(0), eix(1) };
+            if (p.first == p.second)
+                throw Falla { QStringLiteral("la clau %1 posa «%2» als dos eixos de la gràfica.")
+                                  .arg(on(cami + element), nomFitxer(p.first)) };
+            l.eixosGrafiques[n] = p;
+        }
+    }
+    if (g.contains(QStringLiteral("duradaEsbos"))) {
+        const double d = nombre(g, QStringLiteral("duradaEsbos"), cami);
+        if (!(d > 0 && d <= duradaMaximaGrafica))
+            throw Falla { QStringLiteral("la clau «grafiques.duradaEsbos» ha de ser més gran que "
+                                         "0 s i com a molt de %1 s.")
+                              .arg(duradaMaximaGrafica) };
+        l.duradaEsbos = d;
+    }
+}
+
 } // namespace
 
 QByteArray escriuLeccio(const Leccio &l)
 {
     const bool notes = !l.notesTitol.isEmpty() || !l.notesText.isEmpty();
-    const int major = l.repte ? versioMajorRepte : versioMajorLeccio;
-    const int menor = l.repte || !notes ? versioMenorLeccio : versioMenorNotes;
+    const bool eixos = l.eixosGrafiques != eixosGrafiquesPerDefecte;
+    const bool grafiques = eixos || l.duradaEsbos;
+    const int major = grafiques || (l.repte && l.repte->tipus == Repte::Tipus::Grafica)
+        ? versioMajorGrafiques
+        : l.repte ? versioMajorRepte
+                  : versioMajorLeccio;
+    // Every reader of a newer major version knows the notes.
+    const int menor = major > versioMajorLeccio || !notes ? versioMenorLeccio : versioMenorNotes;
     QJsonObject arrel {
         { QStringLiteral("format"), marca },
         { QStringLiteral("versio"), QStringLiteral("%1.%2").arg(major).arg(menor) },
@@ -587,6 +765,19 @@ QByteArray escriuLeccio(const Leccio &l)
                 { QStringLiteral("text"), l.notesText } });
     if (l.repte)
         arrel.insert(QStringLiteral("repte"), repte(*l.repte));
+    // Written only when not the program's own: a lesson without them is the file it always was.
+    if (grafiques) {
+        QJsonObject g;
+        if (eixos) {
+            QJsonArray parells;
+            for (const auto &[vertical, horitzontal] : l.eixosGrafiques)
+                parells.append(QJsonArray { nomFitxer(vertical), nomFitxer(horitzontal) });
+            g.insert(QStringLiteral("eixos"), parells);
+        }
+        if (l.duradaEsbos)
+            g.insert(QStringLiteral("duradaEsbos"), *l.duradaEsbos);
+        arrel.insert(QStringLiteral("grafiques"), g);
+    }
     return QJsonDocument(arrel).toJson(QJsonDocument::Indented);
 }
 
@@ -648,9 +839,20 @@ std::variant<Leccio, QString> llegeixLeccio(const QByteArray &dades, int versioM
                 QStringLiteral("la clau «notes.text»"), true);
         }
         // The challenge makes the file of the next major version; a 1.x file's "repte", if any,
-        // is a key that version does not know.
-        if (major >= versioMajorRepte)
-            l.repte = llegeixRepte(arrel, l);
+        // is a key that version does not know, and so is a 2.x file's "grafiques". A 3.x file
+        // has the graphs of its own, or a graph to match, and a challenge when it has a key
+        // "repte".
+        if (major >= versioMajorGrafiques) {
+            const bool grafiques = arrel.contains(QStringLiteral("grafiques"));
+            if (grafiques)
+                llegeixGrafiques(arrel, l);
+            if (arrel.contains(QStringLiteral("repte")))
+                l.repte = llegeixRepte(arrel, l, major);
+            if (!grafiques && !(l.repte && l.repte->tipus == Repte::Tipus::Grafica))
+                throw Falla { QStringLiteral("hi falta la clau «grafiques».") };
+        } else if (major >= versioMajorRepte) {
+            l.repte = llegeixRepte(arrel, l, major);
+        }
         return l;
     } catch (const Falla &f) {
         return QStringLiteral("La lliçó no es pot obrir: ") + f.text;

@@ -7,9 +7,12 @@
 #include <tuple>
 #include <type_traits>
 
-const std::array<OpcioRepte, 2> opcionsTipus = { {
+const std::array<OpcioRepte, 3> opcionsTipus = { {
     { u"prediccio", u"Predicció: l'alumne escriu un nombre i ho comprova" },
     { u"diana", u"Diana: l'alumne canvia algunes caixes i llança" },
+    { u"grafica",
+        u"Ajusta una gràfica: l'alumne canvia algunes caixes perquè la gràfica "
+        u"coincideixi amb una corba" },
 } };
 
 const std::array<OpcioRepte, 5> opcionsMoment = { {
@@ -34,6 +37,17 @@ const std::array<OpcioMagnitud, 6> opcionsMagnitud = { {
 const std::array<OpcioRepte, 2> opcionsDiana = { {
     { u"terra", u"un tram de terra (y = 0) entre dues x" },
     { u"disc", u"un disc" },
+} };
+
+const std::array<OpcioRepte, nombreEixos> opcionsEix = { {
+    { u"t", u"t (s)", u"s" },
+    { u"x", u"x (m)", u"m" },
+    { u"y", u"y (m)", u"m" },
+    { u"vx", u"vx (m/s)", u"m/s" },
+    { u"vy", u"vy (m/s)", u"m/s" },
+    { u"v", u"|v| (m/s)", u"m/s" },
+    { u"ax", u"ax (m/s²)", u"m/s²" },
+    { u"ay", u"ay (m/s²)", u"m/s²" },
 } };
 
 const std::array<OpcioAmagable, Repte::nAmagables> opcionsAmagables = { {
@@ -76,13 +90,19 @@ template<typename E, typename Taula> constexpr bool unaFilaPerValor(E ultim)
 {
     return std::tuple_size_v<Taula> == static_cast<std::size_t>(ultim) + 1;
 }
-static_assert(unaFilaPerValor<Repte::Tipus, decltype(opcionsTipus)>(Repte::Tipus::Diana));
+static_assert(unaFilaPerValor<Repte::Tipus, decltype(opcionsTipus)>(Repte::Tipus::Grafica));
 static_assert(unaFilaPerValor<Repte::Moment, decltype(opcionsMoment)>(Repte::Moment::Temps));
 static_assert(
     unaFilaPerValor<Repte::Magnitud, decltype(opcionsMagnitud)>(Repte::Magnitud::Distancia));
 static_assert(unaFilaPerValor<Repte::Diana, decltype(opcionsDiana)>(Repte::Diana::Disc));
+static_assert(unaFilaPerValor<Eix, decltype(opcionsEix)>(Eix::Ay));
 
 QString unitatMagnitud(Repte::Magnitud m)
 {
     return QString::fromUtf16(opcio(m).unitat);
+}
+
+QString unitatEix(Eix q)
+{
+    return QString::fromUtf16(opcio(q).unitat);
 }

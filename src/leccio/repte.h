@@ -2,15 +2,19 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "sim/corbes.h"
+#include "sim/lleis.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
-// A challenge a lesson may carry: predict a number, then watch the motion check it; or change a
-// few boxes so that the object hits a target.
+// A challenge a lesson may carry: predict a number, then watch the motion check it; change a
+// few boxes so that the object hits a target; or change a few boxes so that the graph of one of
+// the object's quantities against time matches a target curve.
 struct Repte
 {
-    enum class Tipus { Prediccio, Diana };
+    enum class Tipus { Prediccio, Diana, Grafica };
     // The moment a prediction is about: the object coming back down to a height (its starting
     // height when none is given), its highest point, reaching a given x or y, or a given time.
     enum class Moment { TornaAltura, AlturaMaxima, ArribaX, ArribaY, Temps };
@@ -39,8 +43,19 @@ struct Repte
     Diana diana = Diana::Terra;
     double x1 = 0, x2 = 0; // the stretch of ground, m
     double xDisc = 0, yDisc = 0, radi = 0; // the disc, m
-    // The boxes the student may change: [object index 0 or 1][box 0 to 5].
+    // The boxes the student may change, for a target or a graph: [object index 0 or 1][box 0 to
+    // 5].
     std::array<std::array<bool, 6>, 2> caixesLliures {};
+
+    // Matching a graph: the curve of `quantitatGrafica` (never the time) against time, from 0 to
+    // `duradaGrafica` s, of the law of type `tipusObjectiu` with the constants
+    // `constantsObjectiu` (the teacher's own set-up of the object, kept here and in no box: the
+    // boxes are the student's). `tolerancia` is the largest gap allowed between the two curves,
+    // in the quantity's unit (never a percentage).
+    Eix quantitatGrafica = Eix::X;
+    double duradaGrafica = 5;
+    TipusMoviment tipusObjectiu = MRU;
+    std::array<double, 6> constantsObjectiu {};
 
     // A lesson for students: while the challenge is open it cannot be taken away or changed from
     // the window, and "Desa" does not write over the file it was opened from. A classroom
@@ -52,6 +67,8 @@ struct Repte
 
 // The unit a quantity is given in ("m", "s", "m/s", "°").
 QString unitatMagnitud(Repte::Magnitud m);
+// The unit of a quantity of a graph ("s", "m", "m/s", "m/s²").
+QString unitatEix(Eix q);
 
 struct Leccio;
 
@@ -65,9 +82,12 @@ struct OpcioRepte
     const char16_t *dialeg;
     const char16_t *unitat = nullptr;
 };
-extern const std::array<OpcioRepte, 2> opcionsTipus;
+extern const std::array<OpcioRepte, 3> opcionsTipus;
 extern const std::array<OpcioRepte, 5> opcionsMoment;
 extern const std::array<OpcioRepte, 2> opcionsDiana;
+// The quantities of a graph, in the order of `Eix`: a lesson's graphs set any two of them against
+// each other, and a challenge's graph is one of them (not the time) against time.
+extern const std::array<OpcioRepte, nombreEixos> opcionsEix;
 
 // A quantity, also named in the words of the challenge's objective on paper (`frase`).
 struct OpcioMagnitud
@@ -112,6 +132,10 @@ inline const auto &opcions(Repte::Diana)
 inline const auto &opcions(Repte::Amagable)
 {
     return opcionsAmagables;
+}
+inline const auto &opcions(Eix)
+{
+    return opcionsEix;
 }
 
 // The row of a value in its table and in the teacher's list.

@@ -209,7 +209,7 @@ void PaginaPrediccio::actualitza()
         deFila<Repte::Moment>(cmbMoment->currentIndex()) != Repte::Moment::AlturaMaxima);
 }
 
-PaginaDiana::PaginaDiana(const Leccio &l, QWidget *pare)
+PaginaDiana::PaginaDiana(QWidget *pare)
     : QWidget(pare)
 {
     auto *fd = formulari(this);
@@ -235,21 +235,6 @@ PaginaDiana::PaginaDiana(const Leccio &l, QWidget *pare)
     }
     txtDisc[2]->setText(QStringLiteral("2"));
     fd->addRow(etiqueta(QStringLiteral("Di&sc:"), txtDisc[0]), disc);
-    auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), this);
-    auto *gl = new QGridLayout(lliures);
-    for (int i = 0; i < 2; ++i) {
-        gl->addWidget(new QLabel(QStringLiteral("Objecte %1:").arg(i + 1), lliures), i, 0);
-        for (int k = 0; k < 6; ++k) {
-            const SlotParametre &s = slotsParametres[l.objectes[i].tipus][k];
-            const QString nom = QString::fromUtf16(s.etiqueta);
-            chkLliures[i][k] = new QCheckBox(nom.isEmpty() ? QStringLiteral("—") : nom, lliures);
-            chkLliures[i][k]->setAccessibleName(
-                QStringLiteral("Objecte %1, caixa %2 lliure").arg(i + 1).arg(k + 1));
-            chkLliures[i][k]->setEnabled(!nom.isEmpty() && (i == 0 || l.dosObjectes));
-            gl->addWidget(chkLliures[i][k], i, k + 1);
-        }
-    }
-    fd->addRow(lliures);
 }
 
 void PaginaDiana::mostra(const Repte &r)
@@ -258,9 +243,6 @@ void PaginaDiana::mostra(const Repte &r)
     const double xs[5] = { r.x1, r.x2, r.xDisc, r.yDisc, r.radi };
     for (int k = 0; k < 5; ++k)
         (k < 2 ? txtTerra[k] : txtDisc[k - 2])->setText(text(xs[k]));
-    for (int i = 0; i < 2; ++i)
-        for (int k = 0; k < 6; ++k)
-            chkLliures[i][k]->setChecked(r.caixesLliures[i][k]);
 }
 
 QString PaginaDiana::llegeix(Repte &r) const
@@ -276,9 +258,6 @@ QString PaginaDiana::llegeix(Repte &r) const
         r.yDisc = ::llegeix(txtDisc[1], QStringLiteral("y"), error).value_or(0);
         r.radi = ::llegeix(txtDisc[2], QStringLiteral("radi"), error).value_or(0);
     }
-    for (int i = 0; i < 2; ++i)
-        for (int k = 0; k < 6; ++k)
-            r.caixesLliures[i][k] = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
     return error;
 }
 
@@ -289,6 +268,162 @@ void PaginaDiana::actualitza()
         usa(e, terra);
     for (QLineEdit *e : txtDisc)
         usa(e, !terra);
+}
+
+PaginaGrafica::PaginaGrafica(const Leccio &l, QWidget *pare)
+    : QWidget(pare)
+    , m_leccio(l)
+{
+    auto *fg = formulari(this);
+    cmbQuantitat = new QComboBox(this);
+    // Every quantity of a graph but the time, against which it is drawn.
+    for (int fila = filaDe(Eix::T) + 1; fila < nombreEixos; ++fila)
+        cmbQuantitat->addItem(QString::fromUtf16(opcionsEix[fila].dialeg));
+    cmbQuantitat->setAccessibleName(QStringLiteral("Magnitud de la gràfica"));
+    posaConsell(cmbQuantitat,
+        QStringLiteral("La magnitud de l'objecte la gràfica de la qual, en funció del temps, ha "
+                       "de coincidir amb la corba objectiu"));
+    fg->addRow(QStringLiteral("&Gràfica:"), cmbQuantitat);
+    txtDurada = caixa(this, QStringLiteral("Durada (s)"),
+        QStringLiteral("Fins a quin temps es compara la gràfica amb la corba objectiu, en s"));
+    txtDurada->setText(QStringLiteral("5"));
+    fg->addRow(QStringLiteral("Dura&da (s):"), txtDurada);
+    txtTolerancia = caixa(this, QStringLiteral("Tolerància de la gràfica"),
+        QStringLiteral("Quant es pot allunyar com a molt la gràfica de la corba objectiu per a "
+                       "ser correcta, en la unitat de la magnitud"));
+    txtTolerancia->setText(QStringLiteral("0,5"));
+    lblUnitat = new QLabel(this);
+    auto *tolerancia = new QHBoxLayout;
+    tolerancia->addWidget(txtTolerancia);
+    tolerancia->addWidget(lblUnitat, 1);
+    fg->addRow(etiqueta(QStringLiteral("To&lerància:"), txtTolerancia), tolerancia);
+    lblObjectiu = new QLabel(this);
+    lblObjectiu->setWordWrap(true);
+    lblObjectiu->setTextFormat(Qt::PlainText);
+    lblObjectiu->setAccessibleName(QStringLiteral("Corba objectiu"));
+    cmdDadesActuals = new QPushButton(QStringLiteral("Pren les dades a&ctuals"), this);
+    cmdDadesActuals->setAutoDefault(false);
+    posaConsell(cmdDadesActuals,
+        QStringLiteral("La corba objectiu serà la de les dades que té ara l'objecte a la "
+                       "finestra, en lloc de la del repte"));
+    auto *objectiu = new QVBoxLayout;
+    objectiu->addWidget(lblObjectiu);
+    objectiu->addWidget(cmdDadesActuals, 0, Qt::AlignLeft);
+    fg->addRow(QStringLiteral("Corba objectiu:"), objectiu);
+    connect(cmbQuantitat, &QComboBox::currentIndexChanged, this, [this] { actualitza(m_objecte); });
+    connect(cmdDadesActuals, &QPushButton::clicked, this, [this] {
+        m_repte.reset();
+        actualitza(m_objecte);
+    });
+    actualitza(m_objecte);
+}
+
+void PaginaGrafica::mostra(const Repte &r)
+{
+    cmbQuantitat->setCurrentIndex(filaDe(r.quantitatGrafica) - 1);
+    txtDurada->setText(text(r.duradaGrafica));
+    txtTolerancia->setText(text(r.tolerancia));
+    if (r.tipus == Repte::Tipus::Grafica)
+        m_repte = Objectiu { r.objecte, r.tipusObjectiu, r.constantsObjectiu };
+    actualitza(r.objecte);
+}
+
+bool PaginaGrafica::delRepte(int objecte) const
+{
+    return m_repte && m_repte->objecte == objecte
+        && m_repte->tipus == m_leccio.objectes[objecte - 1].tipus;
+}
+
+std::variant<PaginaGrafica::Objectiu, QString> PaginaGrafica::objectiu(int objecte) const
+{
+    if (delRepte(objecte))
+        return *m_repte;
+    const auto c = constantsObjecte(m_leccio, objecte);
+    if (const QString *per = std::get_if<QString>(&c))
+        return *per;
+    return Objectiu { objecte, m_leccio.objectes[objecte - 1].tipus,
+        std::get<std::array<double, 6>>(c) };
+}
+
+void PaginaGrafica::actualitza(int objecte)
+{
+    m_objecte = objecte;
+    const std::optional<Eix> q = deFila<Eix>(cmbQuantitat->currentIndex() + 1);
+    lblUnitat->setText(q ? unitatEix(*q) : QString());
+    const auto o = objectiu(objecte);
+    if (const QString *per = std::get_if<QString>(&o)) {
+        lblObjectiu->setText(*per);
+    } else {
+        const Objectiu &c = std::get<Objectiu>(o);
+        QStringList valors;
+        for (int k = 0; k < 6; ++k)
+            if (const SlotParametre &s = slotsParametres[c.tipus][k]; *s.etiqueta != u'\0')
+                valors << QStringLiteral("%1 = %2").arg(
+                    QString::fromUtf16(s.etiqueta), text(c.constants[k]));
+        lblObjectiu->setText(
+            (delRepte(objecte) ? QStringLiteral("La del repte, de l'objecte %1: %2.")
+                               : QStringLiteral("Les dades actuals de l'objecte %1: %2."))
+                .arg(objecte)
+                .arg(valors.join(QStringLiteral(", "))));
+    }
+    cmdDadesActuals->setEnabled(m_repte.has_value());
+}
+
+QString PaginaGrafica::llegeix(Repte &r) const
+{
+    QString error;
+    if (const auto q = deFila<Eix>(cmbQuantitat->currentIndex() + 1); q && *q != Eix::T)
+        r.quantitatGrafica = *q;
+    else
+        error = QStringLiteral("Trieu una opció a «Gràfica».");
+    r.duradaGrafica = ::llegeix(txtDurada, QStringLiteral("Durada"), error).value_or(0);
+    r.tolerancia = ::llegeix(txtTolerancia, QStringLiteral("Tolerància"), error).value_or(0);
+    r.percent = false;
+    const auto o = objectiu(r.objecte);
+    if (const QString *per = std::get_if<QString>(&o)) {
+        if (error.isEmpty())
+            error = *per;
+    } else {
+        r.tipusObjectiu = std::get<Objectiu>(o).tipus;
+        r.constantsObjectiu = std::get<Objectiu>(o).constants;
+    }
+    return error;
+}
+
+PaginaLliures::PaginaLliures(const Leccio &l, QWidget *pare)
+    : QWidget(pare)
+{
+    auto *capsa = new QVBoxLayout(this);
+    capsa->setContentsMargins(0, 0, 0, 0);
+    auto *lliures = new QGroupBox(QStringLiteral("Caixes que l'alumne pot canviar"), this);
+    auto *gl = new QGridLayout(lliures);
+    for (int i = 0; i < 2; ++i) {
+        gl->addWidget(new QLabel(QStringLiteral("Objecte %1:").arg(i + 1), lliures), i, 0);
+        for (int k = 0; k < 6; ++k) {
+            const SlotParametre &s = slotsParametres[l.objectes[i].tipus][k];
+            const QString nom = QString::fromUtf16(s.etiqueta);
+            chkLliures[i][k] = new QCheckBox(nom.isEmpty() ? QStringLiteral("—") : nom, lliures);
+            chkLliures[i][k]->setAccessibleName(
+                QStringLiteral("Objecte %1, caixa %2 lliure").arg(i + 1).arg(k + 1));
+            chkLliures[i][k]->setEnabled(!nom.isEmpty() && (i == 0 || l.dosObjectes));
+            gl->addWidget(chkLliures[i][k], i, k + 1);
+        }
+    }
+    capsa->addWidget(lliures);
+}
+
+void PaginaLliures::mostra(const Repte &r)
+{
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            chkLliures[i][k]->setChecked(r.caixesLliures[i][k]);
+}
+
+void PaginaLliures::llegeix(Repte &r) const
+{
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 6; ++k)
+            r.caixesLliures[i][k] = chkLliures[i][k]->isEnabled() && chkLliures[i][k]->isChecked();
 }
 
 PaginaAmaga::PaginaAmaga(QWidget *pare)
@@ -329,7 +464,9 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     , m_general(new PaginaGeneral(l, this))
     , m_pagines(new QStackedWidget(this))
     , m_prediccio(new PaginaPrediccio(m_pagines))
-    , m_diana(new PaginaDiana(l, m_pagines))
+    , m_diana(new PaginaDiana(m_pagines))
+    , m_grafica(new PaginaGrafica(l, m_pagines))
+    , m_lliures(new PaginaLliures(l, this))
     , m_amaga(new PaginaAmaga(this))
     , m_leccio(l)
 {
@@ -338,7 +475,9 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
     capsa->addWidget(m_general);
     m_pagines->addWidget(m_prediccio);
     m_pagines->addWidget(m_diana);
+    m_pagines->addWidget(m_grafica);
     capsa->addWidget(m_pagines);
+    capsa->addWidget(m_lliures);
     capsa->addWidget(m_amaga);
 
     auto *botons = new QDialogButtonBox(this);
@@ -359,9 +498,11 @@ DialegRepte::DialegRepte(const Leccio &l, QWidget *pare)
         m_general->mostra(*r);
         m_prediccio->mostra(*r);
         m_diana->mostra(*r);
+        m_grafica->mostra(*r);
+        m_lliures->mostra(*r);
         m_amaga->mostra(*r);
     }
-    for (QComboBox *c : { cmbTipus, cmbMoment, cmbDiana })
+    for (QComboBox *c : { cmbTipus, cmbObjecte, cmbMoment, cmbDiana })
         connect(c, &QComboBox::currentIndexChanged, this, [this] { actualitza(); });
     actualitza();
 }
@@ -373,10 +514,14 @@ void DialegRepte::actualitza()
     for (int k = 0; k < m_pagines->count(); ++k)
         m_pagines->widget(k)->setSizePolicy(QSizePolicy::Preferred,
             k == m_pagines->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_lliures->setVisible(
+        deFila<Repte::Tipus>(cmbTipus->currentIndex()).value_or(Repte::Tipus::Prediccio)
+        != Repte::Tipus::Prediccio);
     m_pagines->adjustSize();
     adjustSize();
     m_prediccio->actualitza();
     m_diana->actualitza();
+    m_grafica->actualitza(cmbObjecte->currentIndex() + 1);
 }
 
 namespace {
@@ -397,6 +542,9 @@ QString enParaulesDelDialeg(QString per)
         { u"la clau «repte.diana.y»", u"la y del «Disc»" },
         { u"la clau «repte.diana.radi»", u"el radi del «Disc»" },
         { u"la clau «repte.caixesLliures»", u"«Caixes que l'alumne pot canviar»" },
+        { u"la clau «repte.durada»", u"la «Durada»" },
+        { u"la clau «repte.quantitat»", u"la «Gràfica»" },
+        { u"la clau «repte.objectiu.constants»", u"la «Corba objectiu»" },
     };
     for (const auto &[clau, camp] : noms)
         per.replace(QString::fromUtf16(clau), QString::fromUtf16(camp));
@@ -412,8 +560,20 @@ std::variant<Repte, QString> DialegRepte::repte() const
     if (const QString error = m_general->llegeix(r); !error.isEmpty())
         return error;
     m_amaga->llegeix(r);
-    QString error = r.tipus == Repte::Tipus::Prediccio ? m_prediccio->llegeix(r, m_leccio)
-                                                       : m_diana->llegeix(r);
+    QString error;
+    switch (r.tipus) {
+    case Repte::Tipus::Prediccio:
+        error = m_prediccio->llegeix(r, m_leccio);
+        break;
+    case Repte::Tipus::Diana:
+        error = m_diana->llegeix(r);
+        m_lliures->llegeix(r);
+        break;
+    case Repte::Tipus::Grafica:
+        error = m_grafica->llegeix(r);
+        m_lliures->llegeix(r);
+        break;
+    }
     if (error.isEmpty() && m_leccio.tempsInvertit)
         error = QStringLiteral("Un repte necessita el temps endavant: desmarqueu «Temps "
                                "Invertit» al menú Opcions abans de crear-lo.");

@@ -11,8 +11,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QStackedWidget;
 
 // The parts of the teacher's dialog. Each owns its fields: it shows a challenge in them, and reads
@@ -51,12 +53,11 @@ public:
     QComboBox *cmbUnitatTolerancia = nullptr;
 };
 
-// Aiming: the target and the boxes the student may change, named as the lesson's movement types
-// name them.
+// Aiming: the target.
 class PaginaDiana : public QWidget
 {
 public:
-    PaginaDiana(const Leccio &l, QWidget *pare);
+    explicit PaginaDiana(QWidget *pare);
     void mostra(const Repte &r);
     QString llegeix(Repte &r) const;
     // The boxes of the kind of target chosen apply; the others do not.
@@ -65,10 +66,59 @@ public:
     QComboBox *cmbDiana = nullptr;
     std::array<QLineEdit *, 2> txtTerra {}; // x1, x2
     std::array<QLineEdit *, 3> txtDisc {}; // x, y, radius
+};
+
+// Matching a graph: the quantity, how long the graph runs, the tolerance in the quantity's unit,
+// and the target curve: the law of the challenge shown (for the same object, of the same type), or
+// else the set-up's own object as the lesson `l` has it, its boxes read as a run reads them.
+// "Pren les dades actuals" takes the set-up's in place of the challenge's.
+class PaginaGrafica : public QWidget
+{
+public:
+    PaginaGrafica(const Leccio &l, QWidget *pare);
+    void mostra(const Repte &r);
+    QString llegeix(Repte &r) const;
+    // The tolerance's unit, and the target curve as it would be taken for object `objecte`.
+    void actualitza(int objecte);
+
+    QComboBox *cmbQuantitat = nullptr;
+    QLineEdit *txtDurada = nullptr;
+    QLineEdit *txtTolerancia = nullptr;
+    QLabel *lblUnitat = nullptr;
+    QLabel *lblObjectiu = nullptr;
+    QPushButton *cmdDadesActuals = nullptr;
+
+private:
+    // The target curve of the challenge shown, while it is the one taken.
+    struct Objectiu
+    {
+        int objecte = 1;
+        TipusMoviment tipus = MRU;
+        std::array<double, 6> constants {};
+    };
+    // The challenge's curve is the one taken for `objecte`.
+    bool delRepte(int objecte) const;
+    // The curve taken for `objecte`, or why there is none.
+    std::variant<Objectiu, QString> objectiu(int objecte) const;
+
+    Leccio m_leccio;
+    std::optional<Objectiu> m_repte;
+    int m_objecte = 1;
+};
+
+// For a target and a graph: the boxes the student may change, named as the lesson's movement
+// types name them.
+class PaginaLliures : public QWidget
+{
+public:
+    PaginaLliures(const Leccio &l, QWidget *pare);
+    void mostra(const Repte &r);
+    void llegeix(Repte &r) const;
+
     std::array<std::array<QCheckBox *, 6>, 2> chkLliures {};
 };
 
-// For either kind: what stays hidden until the challenge is solved, and whether the lesson is for
+// For any kind: what stays hidden until the challenge is solved, and whether the lesson is for
 // students.
 class PaginaAmaga : public QWidget
 {
@@ -88,11 +138,14 @@ public:
 class DialegRepte : public QDialog
 {
     // Its parts, made in this order, which is the keyboard's: the general part, the pages of the
-    // two kinds one over the other, and what is hidden.
+    // three kinds one over the other, the free boxes (for a target or a graph), and what is
+    // hidden.
     PaginaGeneral *const m_general;
     QStackedWidget *const m_pagines;
     PaginaPrediccio *const m_prediccio;
     PaginaDiana *const m_diana;
+    PaginaGrafica *const m_grafica;
+    PaginaLliures *const m_lliures;
     PaginaAmaga *const m_amaga;
 
 public:
@@ -122,8 +175,15 @@ public:
     QComboBox *const &cmbDiana = m_diana->cmbDiana;
     const std::array<QLineEdit *, 2> &txtTerra = m_diana->txtTerra;
     const std::array<QLineEdit *, 3> &txtDisc = m_diana->txtDisc;
-    const std::array<std::array<QCheckBox *, 6>, 2> &chkLliures = m_diana->chkLliures;
-    // Either.
+    // Matching a graph.
+    QComboBox *const &cmbQuantitat = m_grafica->cmbQuantitat;
+    QLineEdit *const &txtDurada = m_grafica->txtDurada;
+    QLineEdit *const &txtToleranciaGrafica = m_grafica->txtTolerancia;
+    QLabel *const &lblObjectiu = m_grafica->lblObjectiu;
+    QPushButton *const &cmdDadesActuals = m_grafica->cmdDadesActuals;
+    // Aiming or matching a graph.
+    const std::array<std::array<QCheckBox *, 6>, 2> &chkLliures = m_lliures->chkLliures;
+    // Any.
     const std::array<QCheckBox *, Repte::nAmagables> &chkAmaga = m_amaga->chkAmaga;
     QCheckBox *const &chkAlumne = m_amaga->chkAlumne;
     QPushButton *cmdProva = nullptr;

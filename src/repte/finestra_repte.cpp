@@ -99,10 +99,21 @@ private:
     QLabel *m_etiqueta;
 };
 
+const QString consellLlanca = QStringLiteral("Engega el moviment des de t = 0 s amb els valors "
+                                             "de les caixes que pots canviar, i diu si l'objecte "
+                                             "toca la diana");
+
 } // namespace
 
 QString textDiana(const Repte &r)
 {
+    if (r.tipus == Repte::Tipus::Grafica)
+        return QStringLiteral("Fes que la gràfica %1 de l'objecte %2 coincideixi amb la corba "
+                              "objectiu de t = 0 s a t = %3 s. Tolerància: %4 %5.")
+            .arg(QString::fromUtf16(opcio(r.quantitatGrafica).dialeg))
+            .arg(r.objecte)
+            .arg(formataLlegible(r.duradaGrafica, 2, true), formataLlegible(r.tolerancia, 2, true),
+                unitatEix(r.quantitatGrafica));
     if (r.diana == Repte::Diana::Terra)
         return QStringLiteral("La diana és el tram de terra (y = 0 m) entre x = %1 m i x = %2 m.")
             .arg(formata(r.x1, 2), formata(r.x2, 2));
@@ -144,9 +155,7 @@ FinestraRepte::FinestraRepte(QWidget *pare)
     lblDiana = etiqueta(this, QStringLiteral("Diana"));
     capsa->addWidget(lblDiana);
     cmdLlanca = new QPushButton(QStringLiteral("&Llança"), this);
-    posaConsell(cmdLlanca,
-        QStringLiteral("Engega el moviment des de t = 0 s amb els valors de les caixes que pots "
-                       "canviar, i diu si l'objecte toca la diana"));
+    posaConsell(cmdLlanca, consellLlanca);
     capsa->addWidget(cmdLlanca, 0, Qt::AlignLeft);
 
     lblResultat = etiqueta(this, QStringLiteral("Resultat"));
@@ -176,6 +185,15 @@ void FinestraRepte::mostra(const Repte &r, const QString &diana)
         w->setVisible(prediccio);
     lblDiana->setVisible(!prediccio);
     cmdLlanca->setVisible(!prediccio);
+    const bool grafica = r.tipus == Repte::Tipus::Grafica;
+    lblDiana->setAccessibleName(
+        grafica ? QStringLiteral("Gràfica objectiu") : QStringLiteral("Diana"));
+    posaConsell(cmdLlanca,
+        grafica
+            ? QStringLiteral("Engega el moviment des de t = 0 s fins al final de la gràfica amb "
+                             "els valors de les caixes que pots canviar, i compara la gràfica "
+                             "amb la corba objectiu")
+            : consellLlanca);
     lblUnitat->setText(unitatMagnitud(r.magnitud));
     posaTextLlegible(lblDiana, diana);
     txtResposta->clear();

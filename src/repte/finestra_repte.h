@@ -21,7 +21,8 @@ class FinestraRepte : public FinestraAuxiliar
 public:
     explicit FinestraRepte(QWidget *pare);
 
-    // Shows a challenge's question and the controls of its kind; `diana`: the target in words.
+    // Shows a challenge's question and the controls of its kind; `diana`: the target (or the graph
+    // to match) in words.
     void mostra(const Repte &r, const QString &diana);
     // The result of an attempt (empty while none has ended) and the number of attempts.
     void posaResultat(const QString &text);
@@ -64,7 +65,8 @@ private:
     double m_zoom = 1;
 };
 
-// The target of a challenge in words, with its numbers in the readouts' format.
+// The target of a challenge in words, with its numbers in the readouts' format: the stretch of
+// ground or the disc, or the graph to match.
 QString textDiana(const Repte &r);
 
 // The target drawn over the plot in a colour of its own: a child of the surface that covers it,

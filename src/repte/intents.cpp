@@ -81,6 +81,7 @@ QStringList IntentsRepte::capcalera(const Leccio &l)
         c << QStringLiteral("Predicció (%1)").arg(u) << QStringLiteral("Valor exacte (%1)").arg(u)
           << QStringLiteral("Diferència (%1)").arg(u);
     } else {
+        // A target's and a graph's: the free boxes, then where it ended and how far.
         const std::vector<std::pair<int, int>> lliures = caixesLliures(r);
         // The object is named when the boxes are of both.
         const bool dos = std::any_of(lliures.begin(), lliures.end(),
@@ -94,9 +95,13 @@ QStringList IntentsRepte::capcalera(const Leccio &l)
                 nom += QStringLiteral(" (%1)").arg(QString::fromUtf16(s.unitat));
             c << (dos ? QStringLiteral("Objecte %1: %2").arg(i + 1).arg(nom) : nom);
         }
-        c << QStringLiteral("x (m)") << QStringLiteral("y (m)")
-          << (r.diana == Repte::Diana::Terra ? QStringLiteral("Fora del tram (m)")
-                                             : QStringLiteral("Distància a la vora (m)"));
+        if (r.tipus == Repte::Tipus::Grafica)
+            c << QStringLiteral("Separació màxima (%1)").arg(unitatEix(r.quantitatGrafica))
+              << QStringLiteral("t de la separació (s)");
+        else
+            c << QStringLiteral("x (m)") << QStringLiteral("y (m)")
+              << (r.diana == Repte::Diana::Terra ? QStringLiteral("Fora del tram (m)")
+                                                 : QStringLiteral("Distància a la vora (m)"));
     }
     c << QStringLiteral("Veredicte");
     return c;
@@ -120,10 +125,14 @@ std::vector<std::vector<CelaIntent>> IntentsRepte::files(const Leccio &l) const
                 const std::optional<double> v = convertNombre(t);
                 fila.push_back(v ? CelaIntent(*v) : CelaIntent(t));
             }
-            fila.push_back(cela(i.x));
-            fila.push_back(cela(i.y));
+            if (r.tipus == Repte::Tipus::Diana) {
+                fila.push_back(cela(i.x));
+                fila.push_back(cela(i.y));
+            }
         }
         fila.push_back(cela(i.diferencia));
+        if (r.tipus == Repte::Tipus::Grafica)
+            fila.push_back(cela(i.t));
         fila.push_back(i.veredicte);
         f.push_back(std::move(fila));
     }
@@ -133,7 +142,8 @@ std::vector<std::vector<CelaIntent>> IntentsRepte::files(const Leccio &l) const
 QList<QStringList> IntentsRepte::filesText(const Leccio &l) const
 {
     const Repte &r = *l.repte;
-    const int d = r.tipus == Repte::Tipus::Prediccio ? decimals(r, m_intents) : 2;
+    // A gap and a prediction's difference with the decimals their tolerance needs.
+    const int d = r.tipus == Repte::Tipus::Diana ? 2 : decimals(r, m_intents);
     QList<QStringList> t;
     for (const std::vector<CelaIntent> &fila : files(l)) {
         QStringList s;
@@ -181,6 +191,16 @@ IntentRepte intentDiana(
     return i;
 }
 
+IntentRepte intentGrafica(
+    const Repte &r, const Leccio &l, const AjustGrafica &a, bool moment, QTime hora)
+{
+    IntentRepte i = intentAturat(r, l, std::nullopt, hora);
+    i.diferencia = a.buit;
+    i.t = a.t;
+    i.veredicte = abans(nomVeredicte(a.veredicte), moment);
+    return i;
+}
+
 IntentRepte intentAturat(
     const Repte &r, const Leccio &l, std::optional<double> prediccio, QTime hora)
 {
@@ -196,16 +216,17 @@ IntentRepte intentAturat(
 QString textObjectiu(const Leccio &l)
 {
     const Repte &r = *l.repte;
-    if (r.tipus == Repte::Tipus::Diana) {
+    if (r.tipus != Repte::Tipus::Prediccio) {
         QStringList caixes;
         for (const auto &[i, k] : caixesLliures(r))
             caixes << QStringLiteral("%1 de l'objecte %2")
                           .arg(QString::fromUtf16(slotsParametres[l.objectes[i].tipus][k].etiqueta))
                           .arg(i + 1);
-        return textDiana(r)
-            + QStringLiteral(" Objecte llançat: l'objecte %1. Pots canviar: %2.")
-                  .arg(r.objecte)
-                  .arg(caixes.join(QStringLiteral(", ")));
+        const QString llancat = r.tipus == Repte::Tipus::Diana
+            ? QStringLiteral(" Objecte llançat: l'objecte %1.").arg(r.objecte)
+            : QString();
+        return textDiana(r) + llancat
+            + QStringLiteral(" Pots canviar: %1.").arg(caixes.join(QStringLiteral(", ")));
     }
     const QString valor = r.valorMoment ? formataLlegible(*r.valorMoment, 2, true) : QString();
     QString moment;

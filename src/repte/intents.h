@@ -26,8 +26,11 @@ struct IntentRepte
     // A prediction: the student's number less the exact one (for a direction, the smaller angle,
     // with the side it is on). A target on the ground: how far outside the stretch the object
     // came down (negative short of it, positive beyond it, 0 within); a disc: how far the path
-    // passed from its edge (0 on a hit).
+    // passed from its edge (0 on a hit). A graph: the largest gap between the student's curve
+    // and the target's.
     std::optional<double> diferencia;
+    // A graph: the time of that gap.
+    std::optional<double> t;
     // "Molt bé!", "A prop", "Lluny", "Diana!", "Fallada", or that it was stopped with no result;
     // said so when the run ended before the moment.
     QString veredicte;
@@ -58,15 +61,19 @@ private:
     std::vector<IntentRepte> m_intents;
 };
 
-// An attempt that ended: a prediction checked against its answer, a launch at the target, or
-// one stopped with "Para" before its end. `moment`: the run reached the challenge's moment.
+// An attempt that ended: a prediction checked against its answer, a launch at the target, a
+// graph judged against the target curve, or one stopped with "Para" before its end. `moment`: the
+// run reached the challenge's moment (a graph's end).
 IntentRepte intentPrediccio(
     const Repte &r, const RespostaRepte &resposta, double prediccio, bool moment, QTime hora);
 IntentRepte intentDiana(
     const Repte &r, const Leccio &l, const Llancament &ll, bool moment, QTime hora);
+IntentRepte intentGrafica(
+    const Repte &r, const Leccio &l, const AjustGrafica &a, bool moment, QTime hora);
 IntentRepte intentAturat(
     const Repte &r, const Leccio &l, std::optional<double> prediccio, QTime hora);
 
 // What the challenge asks, in words, for paper: for a prediction the quantity, the object, the
-// moment and the tolerance; for a target where it is and the boxes the student may change.
+// moment and the tolerance; for a target where it is and the boxes the student may change; for a
+// graph which, over how long, the tolerance and the boxes.
 QString textObjectiu(const Leccio &l);

@@ -107,6 +107,13 @@ std::optional<double> PartidaRepte::comenca(const Llancament &llancament)
     return llancament.tFi;
 }
 
+double PartidaRepte::comenca(const AjustGrafica &ajust)
+{
+    m_ajust = ajust;
+    comenca(std::optional(ajust.tFi));
+    return ajust.tFi;
+}
+
 std::optional<double> PartidaRepte::fiEnElPas(double t, double dt) const
 {
     if (enVol() && m_tFi && t + dt >= *m_tFi)
@@ -120,12 +127,19 @@ QString PartidaRepte::acaba(bool moment, const Leccio &l, QTime hora)
         return {};
     const Repte &r = *m_repte;
     QString text;
-    if (r.tipus == Repte::Tipus::Prediccio) {
+    switch (r.tipus) {
+    case Repte::Tipus::Prediccio:
         text = textVeredicte(r, m_resposta, m_prediccio, moment);
         m_registre.afegeix(intentPrediccio(r, m_resposta, m_prediccio, moment, hora));
-    } else {
+        break;
+    case Repte::Tipus::Diana:
         m_registre.afegeix(intentDiana(r, l, m_llancament, moment, hora));
         text = textLlancament(r, m_llancament, moment);
+        break;
+    case Repte::Tipus::Grafica:
+        m_registre.afegeix(intentGrafica(r, l, m_ajust, moment, hora));
+        text = textGrafica(r, m_ajust, moment);
+        break;
     }
     m_estat = Estat::Resolt;
     amaga(false);

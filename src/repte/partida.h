@@ -53,17 +53,19 @@ public:
     // "Torna-ho a provar": ready again, everything hidden. An attempt in flight is dropped
     // unrecorded; it still counts.
     void tornaAProvar();
-    // An attempt starts, and counts: a prediction to be checked against its exact answer, or a
-    // launch at the target. Returns where its run stops.
+    // An attempt starts, and counts: a prediction to be checked against its exact answer, a
+    // launch at the target, or a graph judged against the target curve. Returns where its run
+    // stops.
     double comenca(double prediccio, const RespostaRepte &resposta);
     std::optional<double> comenca(const Llancament &llancament);
+    double comenca(const AjustGrafica &ajust);
     // The end of the attempt in flight, when a tick from time `t` by `dt` would reach or pass
     // it: the tick is then the attempt's last, shortened to end there.
     std::optional<double> fiEnElPas(double t, double dt) const;
     // The attempt in flight ended, at its end (`moment`) or before it (the run stopped): it is
     // resolved, recorded, and what was hidden shows. Returns the verdict as the student reads
     // it (nothing when no attempt was in flight). `l`: the lesson as the window has it (a
-    // launch's free boxes); `hora`: the time of day.
+    // launch's or a graph's free boxes); `hora`: the time of day.
     QString acaba(bool moment, const Leccio &l, QTime hora);
     // "Para" during an attempt: stopped with no result, and recorded all the same. Returns what
     // the student reads; nothing when no attempt was in flight.
@@ -86,6 +88,7 @@ private:
     double m_prediccio = 0;
     RespostaRepte m_resposta;
     Llancament m_llancament;
+    AjustGrafica m_ajust;
     int m_intents = 0;
     IntentsRepte m_registre;
     std::function<void(bool)> m_quanAmaga;

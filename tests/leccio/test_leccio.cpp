@@ -437,15 +437,21 @@ std::vector<Dolent> dolents()
         { "newer_major",
             [] {
                 return canvia(
-                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("3.0"); });
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("4.0"); });
             },
-            "és de la versió 3.0 del format" },
+            "és de la versió 4.0 del format" },
         { "challenge_version_without_challenge",
             [] {
                 return canvia(
                     [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("2.0"); });
             },
             "hi falta la clau «repte»" },
+        { "graphs_version_without_graphs",
+            [] {
+                return canvia(
+                    [](QJsonObject &o) { o[QStringLiteral("versio")] = QStringLiteral("3.0"); });
+            },
+            "hi falta la clau «grafiques»" },
         { "bad_version",
             [] {
                 return canvia(
@@ -538,13 +544,13 @@ std::vector<Dolent> dolents()
         { "older", "0.9", "una versió antiga que aquest programa no admet" },
         { "zero", "0.0", "una versió antiga que aquest programa no admet" },
         { "major_ten", "10.0",
-            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+            "i aquest programa llegeix les versions 1.x a 3.x; cal una versió de Velotrax més "
             "nova" },
         { "major_past_any_int", "99999999999999999999.0",
-            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+            "i aquest programa llegeix les versions 1.x a 3.x; cal una versió de Velotrax més "
             "nova" },
-        { "newer_long_minor", "3.99999999999",
-            "i aquest programa llegeix les versions 1.x a 2.x; cal una versió de Velotrax més "
+        { "newer_long_minor", "4.99999999999",
+            "i aquest programa llegeix les versions 1.x a 3.x; cal una versió de Velotrax més "
             "nova" },
     };
     for (const auto &[nom, versio, motiu] : altres) {
@@ -556,10 +562,10 @@ std::vector<Dolent> dolents()
     d.push_back({ "version_long_shown_cut",
         [] {
             return canvia([](QJsonObject &o) {
-                o[QStringLiteral("versio")] = QStringLiteral("3.1") + QString(999, u'0');
+                o[QStringLiteral("versio")] = QStringLiteral("4.1") + QString(999, u'0');
             });
         },
-        "és de la versió 3.1" + std::string(37, '0') + "… del format" });
+        "és de la versió 4.1" + std::string(37, '0') + "… del format" });
     d.push_back({ "version_number",
         [] { return canvia([](QJsonObject &o) { o[QStringLiteral("versio")] = 1.0; }); },
         "«versio» ha de ser un text entre cometes" });

@@ -286,7 +286,11 @@ TEST(RepteFitxer, ARowBecomesAChoiceOnlyWithinItsTable)
     EXPECT_FALSE(deFila<Repte::Moment>(-1));
     EXPECT_FALSE(deFila<Repte::Moment>(5));
     EXPECT_FALSE(deFila<Repte::Magnitud>(6));
-    EXPECT_FALSE(deFila<Repte::Tipus>(2));
+    EXPECT_FALSE(deFila<Repte::Tipus>(3));
+    EXPECT_EQ(deFila<Repte::Tipus>(2), Repte::Tipus::Grafica);
+    EXPECT_FALSE(deFila<Eix>(nombreEixos));
+    EXPECT_EQ(deFila<Eix>(0), Eix::T);
+    EXPECT_EQ(deFila<Eix>(7), Eix::Ay);
     EXPECT_FALSE(deFila<Repte::Diana>(2));
     EXPECT_FALSE(deFila<Repte::Amagable>(Repte::nAmagables));
     EXPECT_EQ(deFila<Repte::Moment>(4), Repte::Moment::Temps);
@@ -298,6 +302,9 @@ TEST(RepteFitxer, ARowBecomesAChoiceOnlyWithinItsTable)
     const char *unitats[] = { "m", "m", "s", "m/s", "°", "m" };
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(unitatMagnitud(Repte::Magnitud(k)), QString::fromUtf8(unitats[k])) << k;
+    const char *unitatsEixos[] = { "s", "m", "m", "m/s", "m/s", "m/s", "m/s²", "m/s²" };
+    for (int q = 0; q < nombreEixos; ++q)
+        EXPECT_EQ(unitatEix(Eix(q)), QString::fromUtf8(unitatsEixos[q])) << q;
 }
 
 // A value added to a choice without its row would leave an empty row (or none) behind it: every
@@ -323,6 +330,9 @@ TEST(RepteFitxer, EveryRowOfTheChoicesIsComplete)
     comprova(opcionsMagnitud, "quantities");
     comprova(opcionsDiana, "targets");
     comprova(opcionsAmagables, "hidden parts");
+    comprova(opcionsEix, "quantities of a graph");
+    for (const OpcioRepte &e : opcionsEix)
+        EXPECT_TRUE(e.unitat) << QString::fromUtf16(e.fitxer).toStdString();
     for (const OpcioMagnitud &m : opcionsMagnitud)
         EXPECT_TRUE(m.unitat && m.frase) << QString::fromUtf16(m.fitxer).toStdString();
     for (const OpcioAmagable &a : opcionsAmagables)

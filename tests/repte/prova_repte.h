@@ -48,3 +48,21 @@ inline Llancament llancamentProva(bool encert, bool aTerra, double distancia = 0
     ll.estat.y = aTerra ? 0 : 7.5;
     return ll;
 }
+
+// A graph to match for object 1 of tirProva, whose Vxo the student may change: its vx against
+// time over 3,5 s, within 0,25 m/s of the set-up's own throw.
+inline Repte graficaProva(Eix q = Eix::Vx, int objecte = 1)
+{
+    Repte r;
+    r.tipus = Repte::Tipus::Grafica;
+    r.pregunta = QStringLiteral("Fes que la gràfica coincideixi");
+    r.objecte = objecte;
+    r.quantitatGrafica = q;
+    r.duradaGrafica = 3.5;
+    r.tolerancia = 0.25;
+    r.tipusObjectiu = objecte == 1 ? MUA : MRU;
+    r.constantsObjectiu = objecte == 1 ? std::array<double, 6> { 0, 0, 10, 20, 0, -9.8 }
+                                       : std::array<double, 6> { 0, 10, 5, 0, 0, 0 };
+    r.caixesLliures[objecte - 1][2] = true;
+    return r;
+}

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +57,11 @@ TEST(DialegRepte, EachPageShowsAndReadsBackItsPartOfTheChallenge)
     Repte disc = dianaProva(Repte::Diana::Disc, 2);
     disc.amaga[Repte::Exportacio] = true;
     casos.emplace_back("disc_object_2", disc);
+    Repte grafica = graficaProva(Eix::Ay);
+    grafica.amaga[Repte::Lectures] = true;
+    grafica.caixesLliures[0][5] = true;
+    casos.emplace_back("graph", grafica);
+    casos.emplace_back("graph_object_2_speed", graficaProva(Eix::V, 2));
     for (const auto &[nom, r] : casos) {
         SCOPED_TRACE(nom);
         Leccio l = tirProva();
@@ -147,6 +153,105 @@ TEST_F(DialegRepteObert, ARefusalGivesTheWholeReason)
     EXPECT_EQ(missatges[0], QStringLiteral("El repte no es pot fer així.") + salt + salt + *per);
     EXPECT_FALSE(d.fet());
     EXPECT_TRUE(d.isVisible()) << "it stays open to be mended";
+}
+
+// A graph to match made from the set-up: the kind, the quantity, the length and the tolerance as
+// typed, the target curve the object's own as the window has it, a free box ticked; refused,
+// naming the dialog's fields, until it can be played; and the file reads back the very challenge
+// the dialog gave.
+TEST_F(DialegRepteObert, TheDialogMakesAGraphFromTheSetUp)
+{
+    Leccio l = tirProva();
+    DialegRepte d(l);
+    d.show();
+    d.cmbTipus->setCurrentIndex(filaDe(Repte::Tipus::Grafica));
+    EXPECT_EQ(d.pagines->currentIndex(), 2);
+    EXPECT_TRUE(d.chkLliures[0][2]->isVisible()) << "the free boxes, as for a target";
+    d.txtPregunta->setPlainText(QStringLiteral("Fes que vy coincideixi"));
+    d.cmbQuantitat->setCurrentIndex(filaDe(Eix::Vy) - 1);
+    EXPECT_EQ(d.cmbQuantitat->currentText(), QStringLiteral("vy (m/s)"));
+    escriu(d.txtDurada, QStringLiteral("3,5"));
+    escriu(d.txtToleranciaGrafica, QStringLiteral("0,25"));
+    EXPECT_EQ(d.lblObjectiu->text(),
+        QStringLiteral("Les dades actuals de l'objecte 1: Xo = 0, Yo = 0, Vxo = 10, Vyo = 20, Axo "
+                       "= 0, Ayo = -9,8."));
+    EXPECT_FALSE(d.cmdDadesActuals->isEnabled()) << "they are the ones taken already";
+
+    // Nothing for the student to change yet: refused in the dialog's words.
+    QTest::mouseClick(d.cmdProva, Qt::LeftButton);
+    ASSERT_EQ(missatges.size(), 1);
+    EXPECT_TRUE(missatges[0].contains(QStringLiteral("«Caixes que l'alumne pot canviar» no deixa "
+                                                     "lliure cap caixa de l'objecte 1")))
+        << missatges[0].toStdString();
+    EXPECT_FALSE(d.fet());
+
+    QTest::mouseClick(d.chkLliures[0][3], Qt::LeftButton);
+    ASSERT_TRUE(d.chkLliures[0][3]->isChecked());
+    // A graph of no length, or with the graphs hidden, is refused, naming the fields.
+    escriu(d.txtDurada, QStringLiteral("0"));
+    auto r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(
+        QStringLiteral("la «Durada» ha de ser més gran que 0 s i com a molt de 600 s")))
+        << std::get<QString>(r).toStdString();
+    escriu(d.txtDurada, QStringLiteral("3,5"));
+    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton);
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<QString>(r));
+    EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("no pot amagar les gràfiques")))
+        << std::get<QString>(r).toStdString();
+    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton);
+
+    QTest::mouseClick(d.cmdProva, Qt::LeftButton);
+    ASSERT_TRUE(d.fet()) << missatges.join(u'\n').toStdString();
+    const Repte &fet = *d.fet();
+    Repte esperat = graficaProva(Eix::Vy);
+    esperat.pregunta = QStringLiteral("Fes que vy coincideixi");
+    esperat.caixesLliures = {};
+    esperat.caixesLliures[0][3] = true;
+    EXPECT_EQ(fet, esperat);
+    // The file holds that very challenge, and it can be played.
+    l.repte = fet;
+    const auto llegida = llegeixLeccio(escriuLeccio(l));
+    ASSERT_TRUE(std::holds_alternative<Leccio>(llegida))
+        << std::get<QString>(llegida).toStdString();
+    EXPECT_EQ(std::get<Leccio>(llegida).repte, fet);
+    EXPECT_FALSE(problemaRepte(l));
+}
+
+// Opened on a graph to match whose free box the teacher has since changed, the dialog keeps the
+// challenge's target, not the box's new number; "Pren les dades actuals" takes the set-up's. A
+// challenge for the other object takes that object's own.
+TEST_F(DialegRepteObert, TheDialogKeepsTheTargetOfTheGraphItShows)
+{
+    Leccio l = tirProva();
+    l.repte = graficaProva();
+    l.objectes[0].parametres[2] = QStringLiteral("3");
+    DialegRepte d(l);
+    d.show();
+    EXPECT_EQ(d.pagines->currentIndex(), 2);
+    EXPECT_TRUE(d.lblObjectiu->text().startsWith(QStringLiteral("La del repte, de l'objecte 1:")))
+        << d.lblObjectiu->text().toStdString();
+    EXPECT_TRUE(d.lblObjectiu->text().contains(QStringLiteral("Vxo = 10,")));
+    auto r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<Repte>(r)) << std::get<QString>(r).toStdString();
+    EXPECT_EQ(std::get<Repte>(r), *l.repte);
+
+    // Object 2 moves uniformly: its own curve.
+    d.cmbObjecte->setCurrentIndex(1);
+    EXPECT_TRUE(d.lblObjectiu->text().startsWith(
+        QStringLiteral("Les dades actuals de l'objecte 2: Xo = 0, Yo = 10, Vx = 5, Vy = 0.")))
+        << d.lblObjectiu->text().toStdString();
+    d.cmbObjecte->setCurrentIndex(0);
+
+    ASSERT_TRUE(d.cmdDadesActuals->isEnabled());
+    QTest::mouseClick(d.cmdDadesActuals, Qt::LeftButton);
+    EXPECT_FALSE(d.cmdDadesActuals->isEnabled());
+    EXPECT_TRUE(d.lblObjectiu->text().contains(QStringLiteral("Vxo = 3,")))
+        << d.lblObjectiu->text().toStdString();
+    r = d.repte();
+    ASSERT_TRUE(std::holds_alternative<Repte>(r)) << std::get<QString>(r).toStdString();
+    EXPECT_EQ(std::get<Repte>(r).constantsObjectiu[2], 3);
 }
 
 } // namespace

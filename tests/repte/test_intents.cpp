@@ -186,4 +186,55 @@ TEST(Intents, TheObjectiveSaysWhatIsAsked)
     EXPECT_TRUE(textObjectiu(l).endsWith(QStringLiteral("Pots canviar: Vyo de l'objecte 1.")));
 }
 
+// A graph's attempt: the free boxes as typed, the largest gap and its time, the band; the table's
+// columns in the quantity's unit, its numbers with the decimals the tolerance needs; and paper
+// says which graph to match, of which object, over how long, and what may change.
+TEST(Intents, AGraphsAttemptKeepsItsGapAndItsTime)
+{
+    Leccio l = tir();
+    Repte r;
+    r.tipus = Repte::Tipus::Grafica;
+    r.quantitatGrafica = Eix::Vy;
+    r.duradaGrafica = 3.5;
+    r.tolerancia = 0.05;
+    r.caixesLliures[0][3] = true;
+    l.repte = r;
+    AjustGrafica a;
+    a.buit = 0.0712;
+    a.t = 1.25;
+    a.tolerancia = 0.05;
+    a.veredicte = Veredicte::APropet;
+    const IntentRepte i = intentGrafica(r, l, a, true, hora);
+    EXPECT_EQ(i.hora, hora);
+    EXPECT_EQ(i.lliures, std::vector<QString> { QStringLiteral("30") });
+    EXPECT_EQ(i.diferencia, 0.0712);
+    EXPECT_EQ(i.t, 1.25);
+    EXPECT_FALSE(i.prediccio || i.exacte || i.x || i.y);
+    EXPECT_EQ(i.veredicte, QStringLiteral("A prop"));
+    EXPECT_EQ(intentGrafica(r, l, a, false, hora).veredicte,
+        QStringLiteral("A prop (el moviment s'ha acabat abans)"));
+
+    EXPECT_EQ(IntentsRepte::capcalera(l),
+        (QStringList { "Intent", "Hora", "Vyo (m/s)", "Separació màxima (m/s)",
+            "t de la separació (s)", "Veredicte" }));
+    IntentsRepte intents;
+    intents.afegeix(i);
+    intents.afegeix(intentAturat(r, l, std::nullopt, QTime(10, 6, 0)));
+    const auto files = intents.files(l);
+    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files[0].size(), 6u);
+    EXPECT_EQ(std::get<double>(files[0][2]), 30);
+    EXPECT_EQ(std::get<double>(files[0][3]), 0.0712);
+    EXPECT_EQ(std::get<double>(files[0][4]), 1.25);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(files[1][3])) << "stopped: no gap";
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(files[1][4]));
+    EXPECT_EQ(intents.filesText(l)[0],
+        (QStringList { "1", "10:05:07", "30,000", "0,071", "1,250", "A prop" }));
+
+    EXPECT_EQ(textObjectiu(l),
+        QStringLiteral("Fes que la gràfica vy (m/s) de l'objecte 1 coincideixi amb la corba "
+                       "objectiu de t = 0 s a t = 3,50 s. Tolerància: 0,05 m/s. Pots canviar: Vyo "
+                       "de l'objecte 1."));
+}
+
 } // namespace

@@ -199,6 +199,46 @@ TEST(Partida, EachAttemptEndsWithItsVerdictAndItsRecord)
     EXPECT_FALSE(p.registre().llista()[0].exacte);
 }
 
+// A graph's attempt runs to the graph's end and is judged there: the verdict the answers give,
+// said so when the run ended before, and recorded with its free boxes, the largest gap and its
+// time.
+TEST(Partida, AGraphsAttemptEndsAtTheGraphsEndWithItsVerdict)
+{
+    PartidaRepte p;
+    const Repte r = graficaProva();
+    p.obre(r, tirProva());
+    Leccio l = tirProva();
+    l.repte = r;
+    l.objectes[0].parametres[2] = QStringLiteral("10,5");
+    const auto calculat = ajustaGrafica(l);
+    ASSERT_TRUE(std::holds_alternative<AjustGrafica>(calculat))
+        << std::get<QString>(calculat).toStdString();
+    const AjustGrafica &ajust = std::get<AjustGrafica>(calculat);
+    ASSERT_EQ(ajust.veredicte, Veredicte::APropet) << "0,5 m/s off, within twice 0,25 m/s";
+    for (bool moment : { true, false }) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(p.comenca(ajust), 3.5);
+        EXPECT_TRUE(p.enVol());
+        EXPECT_FALSE(p.fiEnElPas(3.3, 0.1));
+        EXPECT_EQ(p.fiEnElPas(3.45, 0.1), 3.5);
+        EXPECT_EQ(p.acaba(moment, l, hora), textGrafica(r, ajust, moment));
+        EXPECT_EQ(p.estat(), Estat::Resolt);
+        const IntentRepte &i = p.registre().llista().back();
+        EXPECT_EQ(i.lliures, std::vector<QString> { QStringLiteral("10,5") });
+        EXPECT_EQ(i.diferencia, ajust.buit);
+        EXPECT_EQ(i.t, ajust.t);
+        EXPECT_FALSE(i.prediccio || i.exacte || i.x || i.y);
+        EXPECT_EQ(i.veredicte,
+            moment ? QStringLiteral("A prop")
+                   : QStringLiteral("A prop (el moviment s'ha acabat abans)"));
+    }
+    // "Para" records the boxes, with no gap.
+    p.comenca(ajust);
+    EXPECT_TRUE(p.deixa(l, hora));
+    EXPECT_FALSE(p.registre().llista().back().diferencia);
+    EXPECT_EQ(p.intents(), 3);
+}
+
 // While hidden, a lesson saved from the window keeps what is hidden as the teacher set it up,
 // and the rest as the window has it; once shown, the window's own; with no challenge, the lesson
 // is the window's alone.

@@ -293,11 +293,6 @@ QJsonArray parells(int n, QJsonValue parell)
     return a;
 }
 
-QJsonArray llista(std::initializer_list<QJsonValue> v)
-{
-    return QJsonArray(v);
-}
-
 TEST(GrafiquesFitxer, AMalformedGraphIsRefusedSayingWhere)
 {
     // The challenge on object 2, moving uniformly, or on a circle.

@@ -195,12 +195,16 @@ TEST_F(DialegRepteObert, TheDialogMakesAGraphFromTheSetUp)
         QStringLiteral("la «Durada» ha de ser més gran que 0 s i com a molt de 600 s")))
         << std::get<QString>(r).toStdString();
     escriu(d.txtDurada, QStringLiteral("3,5"));
-    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton);
+    // On the box itself: the middle of a wide row is past its short caption.
+    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton, {},
+        QPoint(8, d.chkAmaga[Repte::Grafiques]->height() / 2));
+    ASSERT_TRUE(d.chkAmaga[Repte::Grafiques]->isChecked());
     r = d.repte();
     ASSERT_TRUE(std::holds_alternative<QString>(r));
     EXPECT_TRUE(std::get<QString>(r).contains(QStringLiteral("no pot amagar les gràfiques")))
         << std::get<QString>(r).toStdString();
-    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton);
+    QTest::mouseClick(d.chkAmaga[Repte::Grafiques], Qt::LeftButton, {},
+        QPoint(8, d.chkAmaga[Repte::Grafiques]->height() / 2));
 
     QTest::mouseClick(d.cmdProva, Qt::LeftButton);
     ASSERT_TRUE(d.fet()) << missatges.join(u'\n').toStdString();

@@ -265,6 +265,8 @@ void dibuixaGrafica(
     // the page's surface reports: the model is only read.
     const Context pagina { ctx.model, ctx.c, llenc };
     DibuixaEscena(llenc, m, ctx.c, iniciEixos(pagina));
+    // The markers it still holds, within the plot's clip.
+    llenc.acaba();
     g.restore();
     g.setPen(QPen(Qt::gray, p.mm(0.2)));
     g.drawRect(lloc);

@@ -14,6 +14,7 @@
 #include "sim/estat.h"
 #include "toolkit/llenc.h"
 
+class MemoriaTraca;
 class Temporitzador;
 
 // The main window's controls that the plot and the run control work on, by their names.
@@ -66,10 +67,12 @@ struct Controls
     QAction *mnuIEscalaiUnitats = nullptr;
 };
 
-// What the plot and run procedures work on: the state, the controls and the surface.
+// What the plot and run procedures work on: the state, the controls and the surface, and the
+// pictures of the trace kept for the surface between two scenes, where there are (the window's).
 struct Context
 {
     Model &model;
     Controls &c;
     Llenc &llenc;
+    MemoriaTraca *traca = nullptr;
 };

@@ -6,8 +6,11 @@
 #include "plot/eixos.h"
 #include "plot/lectures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -105,39 +108,72 @@ void figures(Context &ctx, int i, const EstatObjecte &s, bool esborra)
     figures(ctx.llenc, ctx.c, ctx.model.sim, i, s, esborra);
 }
 
-// Which of the trace's marks to draw: for tick n of the record, bit i - 1 for object i. Every
-// mark is opaque and an object's marks are all alike, so a mark that a later mark of the same
-// object covers exactly (on a surface of pixels, one at the very same point) does not show:
-// whatever is drawn between, the later one is drawn over it. Those are left out, so that an object
-// at rest, or a slow one on paper, costs what its distinct places cost, with the same picture.
-std::vector<std::uint8_t> marquesVisibles(const Model &m, const Llenc &g, int objectes)
+// Which of the trace's marks to draw, for the ticks [desDe, fins) of the record: for tick
+// desDe + k, bit i - 1 of element k for object i. Every mark is opaque and an object's marks are
+// all alike, so a mark that a later mark of the same object covers exactly (on a surface of
+// pixels, one at the very same point) does not show: whatever is drawn between, the later one is
+// drawn over it. Those are left out, so that an object at rest, or a slow one on paper, costs
+// what its distinct places cost, with the same picture. On paper, where two figures closer than
+// the surface's tolerance look as one, a mark is left out when a later mark of the same object
+// lies in its square of the tolerance's side, however long after: a long run that goes round the
+// same path again costs what the path's squares cost.
+std::vector<std::uint8_t> marquesVisibles(
+    const Model &m, const Llenc &g, int objectes, std::size_t desDe, std::size_t fins)
 {
     const Registre &r = m.registre;
     const double tolerancia = g.toleranciaFigures();
-    const auto unaSola = [tolerancia](double x, double y, double x2, double y2) {
-        if (tolerancia > 0)
-            return std::abs(x - x2) <= tolerancia && std::abs(y - y2) <= tolerancia;
-        return x == x2 && y == y2;
+    std::vector<std::uint8_t> dibuixa(fins - desDe, 0);
+    // The square of a point on paper; none for a point too far out to be told apart by one.
+    const auto quadrat = [tolerancia](double x, double y) -> std::optional<std::uint64_t> {
+        const double qx = std::floor(x / tolerancia), qy = std::floor(y / tolerancia);
+        constexpr double lim = 1 << 30;
+        if (!(std::abs(qx) < lim) || !(std::abs(qy) < lim))
+            return std::nullopt;
+        return (std::uint64_t(std::int64_t(qx) + (1 << 30)) << 32)
+            | std::uint64_t(std::int64_t(qy) + (1 << 30));
     };
-    std::vector<std::uint8_t> dibuixa(r.mida(), 0);
     for (int i = 1; i <= objectes; ++i) {
-        // From the newest back, each mark against the next one drawn after it.
+        // From the newest back, each mark against those drawn after it.
         bool hiHa = false;
         double xSeguent = 0, ySeguent = 0;
-        for (std::size_t n = r.mida(); n-- > 0;) {
+        std::unordered_set<std::uint64_t> ocupats;
+        for (std::size_t n = fins; n-- > desDe;) {
             const Mostra &mostra = r[n];
             if (mostra.pas < 1 || mostra.pas >= m.pas || !mostra.te(i - 1))
                 continue;
             const double x = mostra.objectes[i - 1][0], y = mostra.objectes[i - 1][1];
-            if (hiHa && unaSola(x, y, xSeguent, ySeguent))
+            if (tolerancia > 0) {
+                if (const auto q = quadrat(x, y); q && !ocupats.insert(*q).second)
+                    continue;
+            } else if (hiHa && x == xSeguent && y == ySeguent) {
                 continue;
-            dibuixa[n] |= std::uint8_t(1u << (i - 1));
+            }
+            dibuixa[n - desDe] |= std::uint8_t(1u << (i - 1));
             hiHa = true;
             xSeguent = x;
             ySeguent = y;
         }
     }
     return dibuixa;
+}
+
+// The marks of the ticks [desDe, fins) of the record, in turn, each tick's objects in order.
+void dibuixaMarques(Llenc &g, const Model &m, int objectes, std::size_t desDe, std::size_t fins)
+{
+    if (fins <= desDe)
+        return;
+    const Registre &r = m.registre;
+    const std::vector<std::uint8_t> dibuixa = marquesVisibles(m, g, objectes, desDe, fins);
+    for (std::size_t n = desDe; n < fins; ++n) {
+        for (int i = 1; i <= objectes; ++i) {
+            if (!(dibuixa[n - desDe] & (1u << (i - 1))))
+                continue;
+            EstatObjecte e;
+            e.x = r[n].objectes[i - 1][0];
+            e.y = r[n].objectes[i - 1][1];
+            marcador(g, i, e, false);
+        }
+    }
 }
 
 } // namespace
@@ -156,38 +192,155 @@ void Dibuixa(Context &ctx, int i)
     figures(ctx, i, act, false);
 }
 
-void DibuixaEscena(Context &ctx)
-{
-    ctx.model.sim.xEix = iniciEixos(ctx);
-    DibuixaEscena(ctx.llenc, ctx.model, ctx.c, ctx.model.sim.xEix);
-}
+namespace {
 
-void DibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix)
+void dibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix, MemoriaTraca *memoria)
 {
     const int objectes = m.sim.dosObjectes ? 2 : 1;
     escriuTemps(c, m.sim.t);
-    g.Cls();
-    if (m.sim.traca) {
-        // The marks a run leaves, one for each tick it drew before this one; the axes, drawn
-        // again at every tick, lie over them.
-        const Registre &r = m.registre;
-        const std::vector<std::uint8_t> dibuixa = marquesVisibles(m, g, objectes);
-        for (std::size_t n = 0; n < r.mida(); ++n) {
-            for (int i = 1; i <= objectes; ++i) {
-                if (!(dibuixa[n] & (1u << (i - 1))))
-                    continue;
-                EstatObjecte e;
-                e.x = r[n].objectes[i - 1][0];
-                e.y = r[n].objectes[i - 1][1];
-                marcador(g, i, e, false);
-            }
-        }
+    // The marks a run leaves, one for each tick it drew before this one; the axes, drawn again
+    // at every tick, lie over them.
+    if (!m.sim.traca) {
+        g.Cls();
+    } else if (memoria) {
+        memoria->dibuixa(g, m, objectes);
+    } else {
+        g.Cls();
+        dibuixaMarques(g, m, objectes, 0, m.registre.mida());
     }
     DibuixaEixos(g, m.sim, xEix, c.vorePanell);
     for (int i = 1; i <= objectes; ++i) {
         marcador(g, i, m.actual[i], false);
         figures(g, c, m.sim, i, m.actual[i], false);
     }
+}
+
+} // namespace
+
+void DibuixaEscena(Context &ctx)
+{
+    ctx.model.sim.xEix = iniciEixos(ctx);
+    // Without the trace, the pictures kept are of no use until it is on again.
+    if (ctx.traca && !ctx.model.sim.traca)
+        ctx.traca->oblida();
+    dibuixaEscena(ctx.llenc, ctx.model, ctx.c, ctx.model.sim.xEix, ctx.traca);
+}
+
+void DibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix)
+{
+    dibuixaEscena(g, m, c, xEix, nullptr);
+}
+
+MemoriaTraca::MemoriaTraca(std::size_t interval, std::size_t maxim)
+    : m_interval(std::max<std::size_t>(1, interval))
+    , m_maxim(std::max<std::size_t>(2, maxim))
+{ }
+
+std::size_t MemoriaTraca::capacitat(const CopiaLlenc &c) const
+{
+    const double bytes = std::max<double>(1, double(c.imatge.sizeInBytes()));
+    return std::clamp<std::size_t>(std::size_t(pressupost / bytes), 2, m_maxim);
+}
+
+void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
+{
+    const Registre &r = m.registre;
+    // The ticks whose marks the scene shows: those after the start and before the current one,
+    // [a, b) of the record, all of them between a and b.
+    std::size_t a = 0, b = r.mida();
+    while (a < b && r[a].pas < 1)
+        ++a;
+    while (b > a && r[b - 1].pas >= m.pas)
+        --b;
+    bool seguits = true;
+    for (std::size_t n = a; n < b && seguits; ++n)
+        seguits = r[n].pas >= 1 && r[n].pas < m.pas;
+    // A copy held while the surface draws would be copied whole: this one only says how large
+    // the pictures are, and goes at once.
+    std::size_t cap = 0;
+    if (const CopiaLlenc prova = g.copia(); !prova.buida())
+        cap = capacitat(prova);
+    if (!seguits || cap == 0) {
+        oblida();
+        g.Cls();
+        dibuixaMarques(g, m, objectes, 0, r.mida());
+        return;
+    }
+
+    // The pictures of ticks the record no longer holds as they were, or that the surface would
+    // not draw alike, go.
+    std::erase_if(m_punts, [&](const Punt &p) {
+        return p.objectes != objectes || p.marques == 0 || a + p.marques > r.mida()
+            || r.entrada(a) != p.primera || r.entrada(a + p.marques - 1) != p.darrera
+            || !g.admet(p.copia);
+    });
+    // The nearest picture: the most marks, none past the scene's.
+    const std::size_t marques = b - a;
+    Punt *base = nullptr;
+    for (Punt &p : m_punts)
+        if (p.marques <= marques && (!base || p.marques > base->marques))
+            base = &p;
+    std::size_t fet = 0;
+    if (base && g.restaura(base->copia)) {
+        fet = base->marques;
+        base->usat = ++m_rellotge;
+    } else {
+        g.Cls();
+    }
+
+    // Pictures kept on the way: those the next scenes want that come after the one drawn from,
+    // and the scene's own. The marks before each are drawn as on their own, so that the picture
+    // is the one a scene of those ticks would draw.
+    const std::vector<std::size_t> volguts = desitjats(marques, cap);
+    std::vector<std::size_t> on;
+    for (std::size_t k : volguts)
+        if (k > fet)
+            on.push_back(k);
+    if (marques > fet)
+        on.push_back(marques);
+    std::sort(on.begin(), on.end());
+    for (std::size_t k : on) {
+        dibuixaMarques(g, m, objectes, a + fet, a + k);
+        fet = k;
+        Punt p;
+        p.copia = g.copia();
+        p.objectes = objectes;
+        p.marques = k;
+        p.primera = r.entrada(a);
+        p.darrera = r.entrada(a + k - 1);
+        p.usat = ++m_rellotge;
+        m_punts.push_back(std::move(p));
+    }
+
+    // Kept: the scene's own picture, those wanted, then the most recently used (the scene
+    // before this one among them, for a step that comes back to it).
+    const auto classe = [&](const Punt &p) {
+        if (p.marques == marques)
+            return 0;
+        return std::find(volguts.begin(), volguts.end(), p.marques) != volguts.end() ? 1 : 2;
+    };
+    std::stable_sort(m_punts.begin(), m_punts.end(), [&](const Punt &x, const Punt &y) {
+        const int cx = classe(x), cy = classe(y);
+        return cx != cy ? cx < cy : x.usat > y.usat;
+    });
+    if (m_punts.size() > cap)
+        m_punts.erase(m_punts.begin() + std::ptrdiff_t(cap), m_punts.end());
+}
+
+std::vector<std::size_t> MemoriaTraca::desitjats(std::size_t marques, std::size_t cap) const
+{
+    // Besides the scene's own and one more, the run's every interval-th tick before the scene,
+    // the newest; and, for the steps back beyond them, a third as many every eighth
+    // interval-th, the newest before those.
+    const std::size_t resta = cap - 2, grossos = resta / 3, fins = resta - grossos;
+    std::vector<std::size_t> v;
+    std::size_t k = marques == 0 ? 0 : (marques - 1) / m_interval * m_interval;
+    for (; k > 0 && v.size() < fins; k -= m_interval)
+        v.push_back(k);
+    const std::size_t gros = 8 * m_interval;
+    for (k = k / gros * gros; k > 0 && v.size() < fins + grossos; k -= gros)
+        v.push_back(k);
+    return v;
 }
 
 void DibuixaNotables(Context &ctx, int i, const std::vector<PuntNotable> &punts)

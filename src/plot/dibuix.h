@@ -5,6 +5,7 @@
 #include "plot/controls.h"
 #include "sim/notables.h"
 
+#include <cstddef>
 #include <vector>
 
 // Brings object i's picture up to date: erases the previous picture (drawn from anterior[i])
@@ -15,6 +16,8 @@ void Dibuixa(Context &ctx, int i);
 // Draws the scene again from the model and the record, as a run that reached the current
 // time would have drawn it: a cleared plot, the trace marks of the ticks recorded before this
 // one (with the trace on), the axes, then each object's marker and vectors at the current time.
+// With the context's MemoriaTraca, the cleared plot and its marks come from the nearest picture
+// it keeps, with the same pixels.
 void DibuixaEscena(Context &ctx);
 // The same scene on any surface, with the axes starting at `xEix`, reading the model and
 // writing nothing of it: for a picture of the plot other than the window's (the worksheet).
@@ -25,3 +28,54 @@ void DibuixaEscena(Llenc &g, const Model &m, const Controls &c, float xEix);
 // with the time and the coordinate that makes the point notable. Removed by drawing the scene
 // again.
 void DibuixaNotables(Context &ctx, int i, const std::vector<PuntNotable> &punts);
+
+// Pictures of the trace on a surface of pixels, kept between two scenes (DibuixaEscena): the
+// cleared plot with the marks of the run's first ticks drawn on it, so that a scene starts from
+// the nearest picture and draws only the marks of the ticks after it. A step back or a step with
+// the notable points shown then costs the marks of a few ticks, not of the whole run.
+//
+// It keeps the last scenes' pictures and, along the run, one every `interval` ticks (the newest
+// that fit) and a few every 8 `interval` ticks before those, `maxim` pictures at most and fewer
+// where they are large: a step costs at most the marks of `interval` ticks, and one in many steps
+// back, past the pictures near the newest tick, those of 8 `interval` ticks. A picture is put back
+// only where the surface admits it (same size, world's edges, line width and fill colour) and the
+// record still holds, unchanged, the ticks whose marks it holds; the others go as soon as a scene
+// finds them so.
+class MemoriaTraca
+{
+public:
+    explicit MemoriaTraca(std::size_t interval = 1024, std::size_t maxim = 8);
+
+    // Clears the surface and draws the marks the run has left, as a scene does, from the
+    // nearest picture kept; keeps the pictures the next scenes will want.
+    void dibuixa(Llenc &g, const Model &m, int objectes);
+    // Lets every picture go.
+    void oblida() { m_punts.clear(); }
+    // How many pictures it holds.
+    std::size_t mida() const { return m_punts.size(); }
+
+    // The most memory the pictures take, beyond two of them.
+    static constexpr double pressupost = 64.0 * 1024 * 1024;
+
+private:
+    struct Punt
+    {
+        CopiaLlenc copia;
+        int objectes = 1;
+        // How many ticks' marks it holds, from the first after the start, and the first and
+        // last of those ticks by their entry in the record.
+        std::size_t marques = 0;
+        unsigned long long primera = 0, darrera = 0;
+        // When it was last drawn from or made.
+        unsigned long long usat = 0;
+    };
+    // How many pictures of the size of `c` it keeps.
+    std::size_t capacitat(const CopiaLlenc &c) const;
+    // The pictures (by their number of ticks' marks) the scenes after one of `marques` want,
+    // besides its own, when `cap` are kept.
+    std::vector<std::size_t> desitjats(std::size_t marques, std::size_t cap) const;
+
+    std::size_t m_interval, m_maxim;
+    std::vector<Punt> m_punts;
+    unsigned long long m_rellotge = 0;
+};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 
@@ -40,15 +41,19 @@ public:
 
     void afegeix(const Mostra &m)
     {
-        if (m_mostres.size() == m_capacitat)
+        if (m_mostres.size() == m_capacitat) {
             m_mostres.pop_front();
+            m_series.pop_front();
+        }
         m_mostres.push_back(m);
+        m_series.push_back(s_seguent++);
         ++m_versio;
     }
     void treuUltima()
     {
         if (!m_mostres.empty()) {
             m_mostres.pop_back();
+            m_series.pop_back();
             ++m_versio;
         }
     }
@@ -58,6 +63,7 @@ public:
         bool treta = false;
         while (!m_mostres.empty() && m_mostres.back().pas >= pas) {
             m_mostres.pop_back();
+            m_series.pop_back();
             treta = true;
         }
         if (treta)
@@ -66,6 +72,7 @@ public:
     void buida()
     {
         m_mostres.clear();
+        m_series.clear();
         ++m_versio;
     }
 
@@ -76,9 +83,16 @@ public:
     std::size_t capacitat() const { return m_capacitat; }
     // Changes with every change of the record: readers redraw only when it has moved.
     unsigned long versio() const { return m_versio; }
+    // The n-th tick's number of entry: one for each tick ever added to any record, growing, so
+    // that no two ticks share it, not even a tick taken out and the one added in its place, nor
+    // the ticks of a record made anew. Ticks leave only from the two ends: while two of them
+    // are still in the record, so is every tick that was between them, unchanged.
+    unsigned long long entrada(std::size_t n) const { return m_series[n]; }
 
 private:
     std::size_t m_capacitat;
     std::deque<Mostra> m_mostres;
+    std::deque<unsigned long long> m_series;
+    static inline std::atomic<unsigned long long> s_seguent = 0;
     unsigned long m_versio = 0;
 };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +30,16 @@ inline constexpr Color verdFosc { 0, 128, 0 };
 inline constexpr Color magenta { 255, 0, 255 };
 inline constexpr Color taronja { 230, 120, 0 };
 } // namespace colors
+
+// A copy of a surface's whole picture (Llenc::copia), with what shaped the figures drawn on it:
+// the picture's size and density, the surface's size, its world's edges, the line width and the
+// fill colour when it was taken.
+struct CopiaLlenc
+{
+    QImage imatge;
+    std::array<double, 12> forma {};
+    bool buida() const { return imatge.isNull(); }
+};
 
 // The plot's drawing surface in world coordinates. Points are given in double precision and
 // rounded to single precision by the surface, as the plot's coordinates are single.
@@ -71,6 +83,16 @@ public:
     // How far apart, in world units, two equal figures may lie and still look as one: 0 where
     // only figures at the very same point do (a surface of pixels).
     virtual double toleranciaFigures() const { return 0; }
+
+    // A surface of pixels keeps a copy of its picture, to be put back later in place of drawing
+    // again what it holds; other surfaces give an empty copy.
+    virtual CopiaLlenc copia() const { return {}; }
+    // Whether a copy can be put back: the figures it holds would be drawn now exactly as they
+    // were then.
+    virtual bool admet(const CopiaLlenc &) const { return false; }
+    // Puts a copy back as the whole picture, in place of Cls (the current position becomes
+    // (0, 0)); false, and nothing changed, where the surface does not admit it.
+    virtual bool restaura(const CopiaLlenc &) { return false; }
 };
 
 // A surface's drawing state as the plot sets it: the colours, the line width and the current

@@ -254,6 +254,46 @@ void Superficie::Cls()
     update();
 }
 
+std::array<double, 12> Superficie::forma() const
+{
+    // Cls keeps the picture it finds at the widget's size, and makes a new one otherwise.
+    const QSize mida = midaImatge();
+    const qreal dpr = m_img.size() == mida ? m_img.devicePixelRatio() : devicePixelRatioF();
+    return { double(mida.width()), double(mida.height()), dpr, double(width()), double(height()),
+        m_escalat ? 1.0 : 0.0, m_x1, m_y1, m_x2, m_y2, double(m_drawWidth),
+        double(qcolor(m_fill).rgb() & 0xffffff) };
+}
+
+CopiaLlenc Superficie::copia() const
+{
+    // With no painter open on it, the picture is shared until the surface draws again.
+    acaba();
+    CopiaLlenc c;
+    c.imatge = m_img;
+    c.forma = forma();
+    return c;
+}
+
+bool Superficie::admet(const CopiaLlenc &c) const
+{
+    const std::array<double, 12> ara = forma();
+    return !c.buida() && c.forma == ara && c.imatge.width() == int(ara[0])
+        && c.imatge.height() == int(ara[1]) && c.imatge.devicePixelRatio() == ara[2];
+}
+
+bool Superficie::restaura(const CopiaLlenc &c)
+{
+    if (!admet(c))
+        return false;
+    acaba();
+    m_img = c.imatge;
+    m_canvis.oblida();
+    m_curX = 0;
+    m_curY = 0;
+    update();
+    return true;
+}
+
 void Superficie::Line(double x1, double y1, double x2, double y2, Color c)
 {
     QPointF p, q;

@@ -48,6 +48,12 @@ public:
     void Circle(double x, double y, double radius, Color c) override;
     void Print(const std::string &text) override;
     double TextWidth(const std::string &text) const override;
+    // The picture is kept whole: a copy costs nothing until the surface draws again, and is put
+    // back after a resize, a change of the world's edges, of the line width or of the fill
+    // colour only if they are as they were.
+    CopiaLlenc copia() const override;
+    bool admet(const CopiaLlenc &c) const override;
+    bool restaura(const CopiaLlenc &c) override;
 
     // The picture as it stands (device pixels).
     const QImage &imatge() const
@@ -90,6 +96,9 @@ private:
     QSize midaImatge() const;
     // The widget's area with the margin within which figures are drawn before being clipped.
     QRectF areaVisible() const;
+    // What shapes a figure drawn after Cls: the picture's size and density Cls leaves, the
+    // widget's size, the world's edges, the line width and the fill colour.
+    std::array<double, 12> forma() const;
     bool punt(double x, double y, QPointF &p) const;
     // Every write to the picture goes through here: `dibuixa` paints with the picture's
     // painter, and the logical rectangle `r` it touched is logged and shown.

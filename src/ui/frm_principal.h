@@ -6,6 +6,7 @@
 #include "fisica/respostes.h"
 #include "leccio/leccio.h"
 #include "plot/controls.h"
+#include "plot/dibuix.h"
 #include "repte/partida.h"
 #include "sim/estat.h"
 #include "toolkit/superficie.h"
@@ -72,7 +73,9 @@ public:
     Model model;
     Controls c;
     Superficie *superficie = new Superficie();
-    Context ctx { model, c, *superficie };
+    // Pictures of the trace, from which a scene drawn again starts.
+    MemoriaTraca memoriaTraca;
+    Context ctx { model, c, *superficie, &memoriaTraca };
 
     // Layouts.
     void unobj();

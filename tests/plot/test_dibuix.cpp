@@ -6,7 +6,9 @@
 #include "support/banc.h"
 #include "toolkit/superficie.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -366,6 +368,278 @@ TEST(Escena, DrawnForAnotherSurfaceItIsTheSameSceneAndWritesNothing)
         EXPECT_EQ(a[n].fill, b[n].fill);
         EXPECT_EQ(a[n].width, b[n].width);
         EXPECT_EQ(a[n].text, b[n].text);
+    }
+}
+
+// The window's surface, counting the markers drawn on it.
+class SuperficieComptada : public Superficie
+{
+public:
+    int marcadors = 0;
+    void Box(double x1, double y1, double x2, double y2, Color c) override
+    {
+        ++marcadors;
+        Superficie::Box(x1, y1, x2, y2, c);
+    }
+    void Circle(double x, double y, double r, Color c) override
+    {
+        ++marcadors;
+        Superficie::Circle(x, y, r, c);
+    }
+};
+
+// A tick of a run of two objects whose marks overlap each other's and their own: object 1 goes
+// round a circle a little more than once every 20 ticks, object 2 back and forth across it,
+// resting for three ticks at each end. `desvia` moves object 1 away.
+Mostra mostraCreuada(long long n, double desvia = 0)
+{
+    Mostra m;
+    m.t = 0.1 * double(n);
+    m.pas = n;
+    m.dosObjectes = true;
+    const double angle = double(n) * (2 * pi / 20 + 0.05);
+    m.objectes[0] = { 50 + 15 * std::cos(angle) + desvia, 40 + 15 * std::sin(angle), 0, 0, 0, 0 };
+    const long long fase = n % 30;
+    const double x = fase < 3 ? 30
+        : fase < 15           ? 30 + 40 * double(fase - 3) / 12
+        : fase < 18           ? 70
+                              : 70 - 40 * double(fase - 18) / 12;
+    m.objectes[1] = { x, 40 + 0.3 * double(fase % 4), 0, 0, 0, 0 };
+    return m;
+}
+
+// The window's scene, drawn from the pictures its MemoriaTraca keeps, against the same scene
+// drawn whole on a surface of its own, through steps back and forth, a run done again
+// otherwise, and every change that makes a picture kept of no use.
+class EscenaAmbMemoria : public ::testing::Test
+{
+protected:
+    static constexpr std::size_t interval = 4, maxim = 8;
+
+    void SetUp() override
+    {
+        b.model.sim.traca = true;
+        b.model.sim.dosObjectes = true;
+        for (QCheckBox *caixa : b.c.chkPosicio)
+            caixa->setChecked(false);
+        for (Superficie *x : { static_cast<Superficie *>(&s), &neta }) {
+            x->resize(1000, 750);
+            Context y { b.model, b.c, *x };
+            AjustaEscala(y);
+        }
+        for (long long n = 0; n <= 60; ++n)
+            b.model.registre.afegeix(mostraCreuada(n));
+        b.model.pas = 60;
+        b.model.actual[1] = estat(20, 60, 0, 0, 0, 0);
+        b.model.actual[2] = estat(90, 60, 0, 0, 0, 0);
+    }
+
+    // Both scenes; the markers the window's drew.
+    int escenes(const std::string &que)
+    {
+        SCOPED_TRACE(que);
+        s.marcadors = 0;
+        DibuixaEscena(amb);
+        const int marcadors = s.marcadors;
+        DibuixaEscena(sense);
+        EXPECT_EQ(s.imatge(), neta.imatge()) << que;
+        EXPECT_LE(memoria.mida(), maxim) << que;
+        return marcadors;
+    }
+
+    void enrere()
+    {
+        --b.model.pas;
+        b.model.registre.treuDesDe(b.model.pas + 1);
+    }
+    void endavant(double desvia)
+    {
+        ++b.model.pas;
+        b.model.registre.afegeix(mostraCreuada(b.model.pas, desvia));
+    }
+
+    Banc b;
+    SuperficieComptada s;
+    Superficie neta;
+    MemoriaTraca memoria { interval, maxim };
+    Context amb { b.model, b.c, s, &memoria };
+    Context sense { b.model, b.c, neta };
+};
+
+TEST_F(EscenaAmbMemoria, IsTheSceneDrawnWholeAndDrawsOnlyTheLastTicks)
+{
+    escenes("the whole run");
+    ASSERT_GT(memoria.mida(), 1u);
+    // A step back draws the marks after the nearest picture kept, fewer than `interval` ticks'
+    // (two objects each), and the two objects.
+    for (int k = 1; k <= 12; ++k) {
+        enrere();
+        EXPECT_LE(escenes("back " + std::to_string(k)), int(2 * interval + 2));
+    }
+    // Forward again to the same ticks' scenes, and back once more.
+    for (int k = 1; k <= 3; ++k) {
+        endavant(0);
+        EXPECT_LE(escenes("forward " + std::to_string(k)), int(2 * interval + 2));
+    }
+    enrere();
+    escenes("back after forward");
+    // The ticks done again otherwise: no picture holds their marks as they were.
+    for (int k = 0; k < 8; ++k)
+        enrere();
+    for (int k = 1; k <= 6; ++k) {
+        endavant(3);
+        escenes("forward elsewhere " + std::to_string(k));
+    }
+}
+
+TEST_F(EscenaAmbMemoria, AChangeOfWhatShapesTheMarksDrawsThemAnew)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> canvi;
+    };
+    auto totes = [this](const std::function<void(Superficie &)> &f) {
+        f(s);
+        f(neta);
+    };
+    auto corre = [this](Registre r, double desvia) {
+        b.model.registre = std::move(r);
+        for (long long n = 0; n <= b.model.pas; ++n)
+            b.model.registre.afegeix(mostraCreuada(n, desvia));
+    };
+    const Cas casos[] = {
+        { "another world",
+            [&] {
+                totes([](Superficie &x) { x.Scale(-40, 110, 130, -20); });
+            } },
+        { "wider lines",
+            [&] {
+                totes([](Superficie &x) { x.setDrawWidth(2); });
+            } },
+        { "another fill",
+            [&] {
+                totes([](Superficie &x) { x.setFillColor(colors::blau); });
+            } },
+        { "resized",
+            [&] {
+                totes([](Superficie &x) { x.resize(900, 700); });
+            } },
+        { "one object",
+            [this] {
+                b.model.sim.dosObjectes = false;
+            } },
+        { "two objects",
+            [this] {
+                b.model.sim.dosObjectes = true;
+            } },
+        { "a new run as long",
+            [&] {
+                corre(Registre(), 2);
+            } },
+        { "the oldest ticks dropped",
+            [&] {
+                corre(Registre(40), 0);
+            } },
+        { "one more dropped",
+            [this] {
+                endavant(0);
+            } },
+    };
+    escenes("before");
+    for (const Cas &cas : casos) {
+        cas.canvi();
+        escenes(cas.nom);
+        enrere();
+        escenes(std::string(cas.nom) + ", then back");
+    }
+    // Without the trace the pictures go; with it again, the scene is the same.
+    b.model.sim.traca = false;
+    escenes("no trace");
+    EXPECT_EQ(memoria.mida(), 0u);
+    b.model.sim.traca = true;
+    escenes("the trace again");
+}
+
+// On paper, where figures closer than the surface's tolerance look as one, a mark is left out
+// for a later mark of the same object within the tolerance on both axes, however long after: a
+// path gone round again leaves the marks of its last round, and an object at rest one mark.
+TEST(Escena, OnPaperAMarkIsLeftOutForALaterOneThatCoversIt)
+{
+    class Paper : public Gravadora
+    {
+    public:
+        double toleranciaFigures() const override { return 0.5; }
+    };
+    Banc b;
+    Paper paper;
+    Context ctx { b.model, b.c, paper };
+    for (QCheckBox *caixa : b.c.chkPosicio)
+        caixa->setChecked(false);
+    b.model.sim.traca = true;
+    b.model.sim.dosObjectes = true;
+    // Object 1 round a circle of 40 ticks three times, each round 0,1 m further right, within
+    // the same squares of 0,5 m; object 2 at rest until tick 60, then 1 m a tick to the right.
+    const long long ticks = 120;
+    for (long long n = 0; n <= ticks; ++n) {
+        Mostra m;
+        m.pas = n;
+        m.dosObjectes = true;
+        // The same angle, to the bit, at every round.
+        const double angle = 2 * pi * double(n % 40) / 40;
+        const auto quadrat = [](double v) {
+            return 0.5 * std::floor(2 * v) + 0.125;
+        };
+        m.objectes[0] = { quadrat(50 + 20 * std::cos(angle)) + 0.1 * double(n / 40),
+            quadrat(40 + 20 * std::sin(angle)), 0, 0, 0, 0 };
+        m.objectes[1] = { n < 60 ? 10.25 : 10.25 + double(n - 60), 20.25, 0, 0, 0, 0 };
+        b.model.registre.afegeix(m);
+    }
+    b.model.pas = ticks;
+    DibuixaEscena(ctx);
+    std::vector<Gravadora::Figura> marques;
+    for (const auto &f : paper.figures)
+        if (f.tipus == "circle" || f.tipus == "box")
+            marques.push_back(f);
+    // The last two are the objects themselves.
+    ASSERT_GE(marques.size(), 2u);
+    marques.resize(marques.size() - 2);
+    // The newest tick with a mark where a figure is drawn.
+    const Registre &r = b.model.registre;
+    const auto tick = [&](const Gravadora::Figura &f) {
+        const int i = f.tipus == "circle" ? 0 : 1;
+        const double x = i == 0 ? f.a : f.a + 1, y = i == 0 ? f.b : f.b + 1;
+        long long darrer = -1;
+        for (std::size_t n = 0; n < r.mida(); ++n)
+            if (r[n].objectes[i][0] == x && r[n].objectes[i][1] == y)
+                darrer = r[n].pas;
+        return darrer;
+    };
+    int cercles = 0, caixes = 0;
+    for (const auto &f : marques) {
+        const long long n = tick(f);
+        if (f.tipus == "circle") {
+            ++cercles;
+            EXPECT_GE(n, 80) << "object 1's last round";
+        } else {
+            ++caixes;
+            EXPECT_GE(n, 60) << "object 2's newest mark at rest, then each of its moves";
+        }
+    }
+    EXPECT_EQ(cercles, 40);
+    EXPECT_EQ(caixes, 60);
+    // Every mark of the run is drawn, or lies within 0,5 m of one drawn of its object.
+    for (std::size_t n = 1; n < std::size_t(ticks); ++n) {
+        for (int i = 0; i < 2; ++i) {
+            const double x = r[n].objectes[i][0], y = r[n].objectes[i][1];
+            const double d = i == 0 ? 0 : 1;
+            bool coberta = false;
+            for (const auto &f : marques)
+                coberta = coberta
+                    || (f.tipus == (i == 0 ? "circle" : "box") && std::abs(f.a + d - x) < 0.5
+                        && std::abs(f.b + d - y) < 0.5);
+            EXPECT_TRUE(coberta) << "tick " << n << ", object " << i + 1;
+        }
     }
 }
 

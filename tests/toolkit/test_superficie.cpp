@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -119,6 +120,71 @@ TEST_F(SuperficieProva, HugeAndNonFinitePointsDrawNothingWrong)
                 (std::abs(y - origen.y()) <= 1 ? dins : fora)++;
     EXPECT_EQ(fora, 0);
     EXPECT_GT(dins, img.width() / 2);
+}
+
+// A copy of the picture keeps its pixels while the surface draws on, and is put back whole, in
+// place of Cls; a surface whose size, world, line width or fill colour has changed since would
+// draw its figures otherwise, and refuses it, changing nothing.
+TEST_F(SuperficieProva, ACopyIsPutBackOnlyWhereFiguresWouldBeDrawnAlike)
+{
+    s.Circle(10, 40, 3, colors::negre);
+    s.Box(30, 30, 34, 34, colors::magenta);
+    const QImage abans = s.imatge().copy();
+    const CopiaLlenc copia = s.copia();
+    ASSERT_FALSE(copia.buida());
+    s.Line(-50, -20, 100, 100, colors::vermell);
+    s.Circle(12, 40, 3, colors::negre);
+    ASSERT_NE(s.imatge(), abans);
+    EXPECT_EQ(copia.imatge, abans) << "the copy is not drawn on";
+    ASSERT_TRUE(s.admet(copia));
+    ASSERT_TRUE(s.restaura(copia));
+    EXPECT_EQ(s.imatge(), abans);
+    // The current position goes back to the origin, as with Cls.
+    s.setCurrentX(0);
+    s.setCurrentY(0);
+    s.Print("x");
+    const QImage escrit = s.imatge().copy();
+    s.setCurrentX(70);
+    s.setCurrentY(70);
+    ASSERT_TRUE(s.restaura(copia));
+    s.Print("x");
+    EXPECT_EQ(s.imatge(), escrit);
+
+    struct Cas
+    {
+        const char *nom;
+        std::function<void(Superficie &)> canvi, desfa;
+    };
+    const Cas casos[] = {
+        { "resized", [](Superficie &x) { x.resize(600, 480); },
+            [](Superficie &x) {
+                x.resize(640, 480);
+            } },
+        { "another world", [](Superficie &x) { x.Scale(-70, 120, 150 * 4.0 / 3 - 70, -30); },
+            [](Superficie &x) {
+                x.Scale(-80, 120, 150 * 4.0 / 3 - 80, -30);
+            } },
+        { "wider lines", [](Superficie &x) { x.setDrawWidth(3); },
+            [](Superficie &x) {
+                x.setDrawWidth(1);
+            } },
+        { "another fill", [](Superficie &x) { x.setFillColor(colors::blau); },
+            [](Superficie &x) {
+                x.setFillColor(colors::negre);
+            } },
+    };
+    for (const Cas &cas : casos) {
+        s.Cls();
+        s.Box(0, 0, 20, 20, colors::blau);
+        const QImage ara = s.imatge().copy();
+        cas.canvi(s);
+        EXPECT_FALSE(s.admet(copia)) << cas.nom;
+        EXPECT_FALSE(s.restaura(copia)) << cas.nom;
+        EXPECT_EQ(s.imatge(), ara) << cas.nom << ": nothing changed";
+        cas.desfa(s);
+        EXPECT_TRUE(s.admet(copia)) << cas.nom << ", undone";
+    }
+    EXPECT_FALSE(s.admet(CopiaLlenc())) << "an empty copy";
 }
 
 TEST_F(SuperficieProva, WorldCoordinatesMapToTheSurface)

@@ -690,6 +690,52 @@ TEST_F(Analisi, AStepBackLeavesNoMarkAtTheStart)
     EXPECT_GT(tinta(-18), 0) << "the first tick's mark";
 }
 
+// After a long run with the trace, a step back draws the scene from the pictures the window keeps
+// of its trace, with the pixels of the scene drawn whole: back, forward and back again, and after
+// a new size of the window has changed the plot.
+TEST_F(Analisi, AStepBackAfterALongRunHasThePixelsOfTheSceneDrawnWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    w->mnuEMVHS_Click();
+    if (!w->model.sim.traca)
+        w->mnuVTraca_Click();
+    ASSERT_TRUE(w->model.sim.traca);
+    for (int k = 0; k < 1500; ++k)
+        tick();
+    QTest::mouseClick(w->c.cmdPausa, Qt::LeftButton);
+    ASSERT_TRUE(pausat(w->model));
+    auto processa = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    auto tecla = [&](const QKeySequence &k) {
+        w->activateWindow();
+        w->superficie->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), k);
+        processa();
+    };
+    const QKeySequence enrere(Qt::CTRL | Qt::Key_Left), endavant(Qt::CTRL | Qt::Key_Right);
+    Context sencera { w->model, w->c, *w->superficie };
+    auto compara = [&](const char *que) {
+        const double t = w->model.sim.t;
+        tecla(enrere);
+        ASSERT_NEAR(w->model.sim.t, t - w->model.sim.dt, 1e-9) << que << ": a step back";
+        ASSERT_TRUE(pausat(w->model)) << que;
+        const QImage pas = imatge();
+        DibuixaEscena(sencera);
+        EXPECT_EQ(diferents(pas, imatge()), 0) << que;
+    };
+    for (const char *que : { "back", "back again", "and again" })
+        compara(que);
+    EXPECT_GE(w->memoriaTraca.mida(), 2u) << "pictures kept";
+    tecla(endavant);
+    tecla(endavant);
+    compara("forward twice, then back");
+    w->resize(w->width() + 80, w->height() + 60);
+    processa();
+    compara("a larger window");
+}
+
 // In slow motion the worksheet's times have the decimals of the 0,01 s step, as the table's do.
 TEST_F(Analisi, TheWorksheetsTimesInSlowMotionShowTheirStep)
 {

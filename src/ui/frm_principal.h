@@ -429,6 +429,11 @@ private:
     QString m_fitxerProfessor; // the file a lesson in student mode was opened from
     QString m_titolFull; // the lesson's name, file or built-in, for the worksheet's title
     QString m_notesTitol, m_notesText; // the teacher's notes of the lesson
+    // What the lesson chose for the graphs: each graph's axes, and the length of the run a sketch
+    // is drawn over. The graphs window shows them and tells the window when the student changes
+    // them.
+    std::array<std::pair<Eix, Eix>, 6> m_eixosGrafiques = eixosGrafiquesPerDefecte;
+    std::optional<double> m_duradaEsbos;
     bool m_notablesMostrats = false; // the notable points are marked on the plot
     QLabel *m_sonda = nullptr; // the probe's label, made on first use
     std::vector<QLabel *> m_pins; // the probe's pinned labels

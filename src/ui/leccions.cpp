@@ -62,6 +62,8 @@ Leccio FrmPrincipal::leccioActual() const
     l.valorPausa = c.txtPausa->text();
     l.notesTitol = m_notesTitol;
     l.notesText = m_notesText;
+    l.eixosGrafiques = m_eixosGrafiques;
+    l.duradaEsbos = m_duradaEsbos;
     // A challenge's lesson is the set-up as the teacher left it, with nothing hidden.
     l = m_partida.desable(std::move(l));
     // A student's copy is a lesson for students too.
@@ -78,6 +80,9 @@ void FrmPrincipal::aplicaLeccio(const Leccio &l)
     posaEstatExecucio(ctx, EstatExecucio::Aturat);
     m_notesTitol = l.notesTitol;
     m_notesText = l.notesText;
+    m_eixosGrafiques = l.eixosGrafiques;
+    m_duradaEsbos = l.duradaEsbos;
+    mostraEixosGrafiques();
     m_notablesMostrats = false; // the plot is cleared below
     if (l.dosObjectes)
         mnuO2Objectes_Click();

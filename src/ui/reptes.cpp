@@ -128,6 +128,13 @@ void FrmPrincipal::mnuRCrea_Click()
     // Done: the next time it opens on the challenge as it is then.
     m_dialegRepte->deleteLater();
     m_dialegRepte = nullptr;
+    // A graph to match is made from the set-up's own curve: the boxes the student is to find are
+    // emptied, or the challenge would be met before it is tried.
+    if (fet.tipus == Repte::Tipus::Grafica)
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 6; ++k)
+                if (fet.caixesLliures[i][k])
+                    c.txtDades[k + 10 * i]->clear();
     posaRepte(fet);
     if (resultat == DialegRepte::Desa)
         menus.mnuFDesaCom->trigger();
@@ -259,7 +266,8 @@ void FrmPrincipal::amagaPart(Repte::Amagable a, bool amaga)
 void FrmPrincipal::bloquejaRepte(bool bloqueja)
 {
     const std::optional<Repte> &r = m_partida.repte();
-    const bool diana = r && r->tipus == Repte::Tipus::Diana;
+    // The kinds where the student changes boxes.
+    const bool diana = r && r->tipus != Repte::Tipus::Prediccio;
     for (int i = 0; i < 2; ++i) {
         for (int k = 0; k < 6; ++k)
             c.txtDades[k + 10 * i]->setReadOnly(bloqueja && !(diana && r->caixesLliures[i][k]));
@@ -331,12 +339,21 @@ void FrmPrincipal::llancaRepte()
 {
     if (!m_partida.obert() || m_partida.enVol())
         return;
-    const auto ll = llanca(leccioActual());
-    if (const QString *per = std::get_if<QString>(&ll)) {
-        missatge(*per);
-        return;
+    if (m_partida.repte()->tipus == Repte::Tipus::Grafica) {
+        const auto a = ajustaGrafica(leccioActual());
+        if (const QString *per = std::get_if<QString>(&a)) {
+            missatge(*per);
+            return;
+        }
+        m_partida.comenca(std::get<AjustGrafica>(a));
+    } else {
+        const auto ll = llanca(leccioActual());
+        if (const QString *per = std::get_if<QString>(&ll)) {
+            missatge(*per);
+            return;
+        }
+        m_partida.comenca(std::get<Llancament>(ll));
     }
-    m_partida.comenca(std::get<Llancament>(ll));
     iniciaIntent();
 }
 

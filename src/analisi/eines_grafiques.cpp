@@ -824,12 +824,14 @@ void EinesGrafiques::comparaEsbossos()
             gr.comparat.reset();
             continue;
         }
-        const std::pair clau(s.revisio, reg.versio());
+        // Against the law, over the times both the sketch and the run cover: the same sketch
+        // over the same times reads the same, tick after tick.
+        const double fins = std::min(tFinal, fi);
+        const std::pair clau(s.revisio, fins);
         if (gr.comparat == clau)
             continue;
         gr.comparat = clau;
-        // Over the times both the sketch and the run cover.
-        const Punts tros = retallaEsbos(s.punts, tempsRegistre().first, tFinal);
+        const Punts tros = retallaEsbos(s.punts, tempsRegistre().first, fins);
         std::optional<ComparacioEsbos> c;
         if (tros.size() >= 2)
             c = comparaEsbos(s.llei.tipus, s.llei.constants, q, tros, s.durada / 50);

@@ -181,10 +181,10 @@ private:
         bool arrossegant = false;
         QPointF premut;
         Marques marques;
-        // The sketch's comparison, for the sketch's revision and the record's version it was
-        // made for.
+        // What is said of the sketch, and the sketch's revision and the time up to which it was
+        // last compared.
         QString textEsbos;
-        std::optional<std::pair<unsigned, unsigned long>> comparat;
+        std::optional<std::pair<unsigned, double>> comparat;
         QString avis, resultat;
         unsigned revisioSota = 0;
         bool enfocada = false;

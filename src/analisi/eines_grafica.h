@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "analisi/corba_objectiu.h"
 #include "analisi/grafiques.h"
 #include "sim/corbes.h"
 
@@ -18,18 +19,6 @@
 // curve. Every painter takes any QPainter (the window, a PDF page, an SVG file), the graph's
 // rectangle, margins and scale, as pintaCorbesGrafica does, and `gruix` widens its lines as it
 // widens the curves.
-
-// A law's curve a challenge asks for: quantity q against time over [0, durada], for object
-// `objecte` (1 or 2).
-struct CorbaObjectiu
-{
-    Eix q = Eix::X;
-    double durada = 0;
-    TipusMoviment tipus = MRU;
-    std::array<double, 6> constants {};
-    int objecte = 1;
-    bool operator==(const CorbaObjectiu &) const = default;
-};
 
 // A law as the tools read it: a type and its six constants.
 struct LleiEina

@@ -2,6 +2,7 @@
 // Copyright 2026 Velotrax developers
 #pragma once
 
+#include "analisi/corba_objectiu.h"
 #include "plot/controls.h"
 #include "sim/corbes.h"
 
@@ -22,7 +23,6 @@ class EinesGrafiques;
 class QGridLayout;
 class QKeyEvent;
 class QMouseEvent;
-struct CorbaObjectiu;
 
 // The scale of one graph of a quantity against time: its time and value ranges, and whether
 // object 2 is in it.

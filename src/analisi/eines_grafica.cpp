@@ -305,11 +305,30 @@ private:
     QPainter &m_g;
 };
 
+// The painter as it was given, back when the drawing is done: no pen, brush or clip of a mark is
+// left to what is drawn next.
+class DesaPintor
+{
+public:
+    explicit DesaPintor(QPainter &g)
+        : m_g(g)
+    {
+        m_g.save();
+    }
+    ~DesaPintor() { m_g.restore(); }
+    DesaPintor(const DesaPintor &) = delete;
+    DesaPintor &operator=(const DesaPintor &) = delete;
+
+private:
+    QPainter &m_g;
+};
+
 } // namespace
 
 void pintaEsbos(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     const Punts &esbos, double gruix)
 {
+    const DesaPintor desa(g);
     if (esbos.empty())
         return;
     const QRect area = areaGrafica(r, m);
@@ -331,6 +350,7 @@ void pintaEsbos(QPainter &g, const QRect &r, const MargesGrafica &m, const Escal
 void pintaObjectiu(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     const CorbaObjectiu &o, double gruix, MostresLlei *cache)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     std::vector<QPolygonF> propies;
     const std::vector<QPolygonF> &trams
@@ -350,6 +370,7 @@ void pintaArea(QPainter &g, const QRect &r, const MargesGrafica &m, const Escala
     const LleiEina &llei, Eix q, double t1, double t2, const QString &text, double gruix,
     MostresLlei *cache)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     std::vector<QPolygonF> propies;
     const std::vector<QPolygonF> &trams = mostres(
@@ -391,6 +412,7 @@ void pintaArea(QPainter &g, const QRect &r, const MargesGrafica &m, const Escala
 void pintaTangent(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     double t, double valor, double pendent, const QString &text, double gruix)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     {
         DinsMarc dins(g, area);
@@ -409,6 +431,7 @@ void pintaTangent(QPainter &g, const QRect &r, const MargesGrafica &m, const Esc
 void pintaCorda(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     QPointF a, QPointF b, const QString &text, double gruix)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     {
         DinsMarc dins(g, area);
@@ -427,6 +450,7 @@ void pintaCorda(QPainter &g, const QRect &r, const MargesGrafica &m, const Escal
 void pintaTempsFixat(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     QPointF p, double gruix)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     DinsMarc dins(g, area);
     const QPointF q = aPixelEina(area, e, p);
@@ -438,6 +462,7 @@ void pintaTempsFixat(QPainter &g, const QRect &r, const MargesGrafica &m, const 
 void pintaPuntDerivada(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
     double t, double alcada, const QString &text, double gruix)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     const QPointF p = aPixelEina(area, e, { t, alcada });
     {
@@ -454,6 +479,7 @@ void pintaPuntDerivada(QPainter &g, const QRect &r, const MargesGrafica &m, cons
 void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m,
     const EscalaGrafica &e, QPointF a, QPointF b, const QString &text, double gruix)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     const QPointF pa = aPixelEina(area, e, a), pb = aPixelEina(area, e, b);
     const double x = std::clamp(std::max(pa.x(), pb.x()) + 12 * gruix, area.left() + 4.0,
@@ -475,6 +501,7 @@ void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m,
 void pintaRetolEina(QPainter &g, const QRect &r, const MargesGrafica &m, int fila,
     const QString &text, const QColor &color)
 {
+    const DesaPintor desa(g);
     if (!text.isEmpty())
         retolFila(g, areaGrafica(r, m), fila, text, color);
 }
@@ -482,6 +509,7 @@ void pintaRetolEina(QPainter &g, const QRect &r, const MargesGrafica &m, int fil
 void pintaCursorPunt(
     QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, QPointF p)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     DinsMarc dins(g, area);
     const QPointF q = aPixelEina(area, e, p);
@@ -495,6 +523,7 @@ void pintaCursorPunt(
 void pintaCursorTemps(
     QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, double t)
 {
+    const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     DinsMarc dins(g, area);
     const double x = puntGrafica(area, e, t, 0).x();

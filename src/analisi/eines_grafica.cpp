@@ -176,8 +176,8 @@ Punts retallaEsbos(const Punts &esbos, double t0, double t1)
     return r;
 }
 
-std::vector<QPolygonF> mostrejaLlei(const QRect &area, const EscalaGrafica &e, const LleiEina &llei,
-    Eix q, double t0, double t1)
+std::vector<QPolygonF> mostrejaLlei(
+    const QRect &area, const EscalaGrafica &e, const LleiEina &llei, Eix q, double t0, double t1)
 {
     std::vector<QPolygonF> trams;
     if (t1 < t0)
@@ -216,8 +216,8 @@ std::vector<QPolygonF> mostrejaLlei(const QRect &area, const EscalaGrafica &e, c
     return trams;
 }
 
-const std::vector<QPolygonF> &MostresLlei::corba(const QRect &area, const EscalaGrafica &e,
-    const LleiEina &llei, Eix q, double t0, double t1)
+const std::vector<QPolygonF> &MostresLlei::corba(
+    const QRect &area, const EscalaGrafica &e, const LleiEina &llei, Eix q, double t0, double t1)
 {
     const Clau clau { area, e, llei, q, t0, t1 };
     if (!m_clau || !(*m_clau == clau)) {
@@ -269,8 +269,8 @@ void retolPunt(QPainter &g, const QRect &area, QPointF p, const QString &text, c
         caixa.moveRight(p.x() - 8);
     if (caixa.top() < area.top() + 2)
         caixa.moveTop(p.y() + 6);
-    caixa.moveLeft(std::clamp(caixa.left(), area.left() + 2.0, std::max(area.left() + 2.0,
-                                                                   area.right() - 2.0 - ample)));
+    caixa.moveLeft(std::clamp(
+        caixa.left(), area.left() + 2.0, std::max(area.left() + 2.0, area.right() - 2.0 - ample)));
     caixa.moveTop(std::clamp(
         caixa.top(), area.top() + 2.0, std::max(area.top() + 2.0, area.bottom() - 2.0 - alt)));
     g.setPen(QPen(color, 1));
@@ -373,12 +373,12 @@ void pintaArea(QPainter &g, const QRect &r, const MargesGrafica &m, const Escala
     const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);
     std::vector<QPolygonF> propies;
-    const std::vector<QPolygonF> &trams = mostres(
-        cache, propies, area, e, llei, q, std::min(t1, t2), std::max(t1, t2));
+    const std::vector<QPolygonF> &trams
+        = mostres(cache, propies, area, e, llei, q, std::min(t1, t2), std::max(t1, t2));
     {
         DinsMarc dins(g, area);
-        const double zero = std::clamp(
-            puntGrafica(area, e, e.t0, 0).y(), area.top() - 1.0, area.bottom() + 1.0);
+        const double zero
+            = std::clamp(puntGrafica(area, e, e.t0, 0).y(), area.top() - 1.0, area.bottom() + 1.0);
         const QRectF sobre(area.left(), area.top(), area.width(), zero - area.top());
         const QRectF sota(area.left(), zero, area.width(), area.bottom() + 1 - zero);
         g.setPen(Qt::NoPen);
@@ -476,8 +476,8 @@ void pintaPuntDerivada(QPainter &g, const QRect &r, const MargesGrafica &m, cons
         retolPunt(g, area, p, text, ColorsEines::tangent);
 }
 
-void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m,
-    const EscalaGrafica &e, QPointF a, QPointF b, const QString &text, double gruix)
+void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    QPointF a, QPointF b, const QString &text, double gruix)
 {
     const DesaPintor desa(g);
     const QRect area = areaGrafica(r, m);

@@ -62,8 +62,8 @@ Punts retallaEsbos(const Punts &esbos, double t0, double t1);
 
 // The curve of q of a law against time between t0 and t1, as pixels of a graph's frame: a point
 // per pixel column and at both ends, in stretches broken where the law has no value.
-std::vector<QPolygonF> mostrejaLlei(const QRect &area, const EscalaGrafica &e, const LleiEina &llei,
-    Eix q, double t0, double t1);
+std::vector<QPolygonF> mostrejaLlei(
+    const QRect &area, const EscalaGrafica &e, const LleiEina &llei, Eix q, double t0, double t1);
 // The same kept: sampled again only when the frame, the scale, the law, the quantity or the
 // times change, so that a graph drawn again with nothing changed computes nothing.
 class MostresLlei
@@ -124,8 +124,8 @@ void pintaPuntDerivada(QPainter &g, const QRect &r, const MargesGrafica &m, cons
     double t, double alcada, const QString &text, double gruix);
 // On the graph of the primitive: a short horizontal line at each of (t1, v1) and (t2, v2), a
 // bracket joining their heights, and the change written beside it.
-void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m,
-    const EscalaGrafica &e, QPointF a, QPointF b, const QString &text, double gruix);
+void pintaClauPrimitiva(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    QPointF a, QPointF b, const QString &text, double gruix);
 // A text in a white box with a border of `color`, at the frame's top left on row `fila` (0, 1...).
 void pintaRetolEina(QPainter &g, const QRect &r, const MargesGrafica &m, int fila,
     const QString &text, const QColor &color);

@@ -13,8 +13,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineF>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -64,8 +64,8 @@ ExtensioRegistre extensioRegistre(const Registre &r, Eix v, Eix h)
 
 EscalaGrafica unioEscales(const EscalaGrafica &a, const EscalaGrafica &b)
 {
-    return { std::min(a.t0, b.t0), std::max(a.t1, b.t1), std::min(a.v0, b.v0),
-        std::max(a.v1, b.v1), a.dos || b.dos };
+    return { std::min(a.t0, b.t0), std::max(a.t1, b.t1), std::min(a.v0, b.v0), std::max(a.v1, b.v1),
+        a.dos || b.dos };
 }
 
 QString segonsEina(double t)
@@ -165,8 +165,8 @@ double EinesGrafiques::duradaEsbos(const LleiEina &llei) const
         break;
     }
     if (q)
-        if (const auto t = primerMoment(
-                llei.tipus, llei.constants, *q, p, 0, horitzoPausa, Sentit::Qualsevol);
+        if (const auto t
+            = primerMoment(llei.tipus, llei.constants, *q, p, 0, horitzoPausa, Sentit::Qualsevol);
             t && *t > 0)
             return *t;
     return m_durada;
@@ -195,8 +195,7 @@ std::optional<std::pair<double, double>> EinesGrafiques::rangEsbos(int k) const
         return std::pair(gr.esbos->durada, gr.esbos->rang);
     // Before its first point, the axes a sketch will have are offered where nothing on the
     // graph would be hidden by them.
-    if (!m_actives || m_eina != Eina::Esbos || !esbossable(k) || !potEsbossar()
-        || !registreFresc())
+    if (!m_actives || m_eina != Eina::Esbos || !esbossable(k) || !potEsbossar() || !registreFresc())
         return std::nullopt;
     const auto llei = lleiActual();
     if (!llei)
@@ -329,8 +328,7 @@ void EinesGrafiques::posaObjectiu(std::optional<CorbaObjectiu> o)
         constexpr int mostres = 1000;
         for (int j = 0; j <= mostres; ++j) {
             const double t = o->durada * j / mostres;
-            if (const auto v = valorLlei(o->tipus, o->constants, o->q, t);
-                v && std::isfinite(*v))
+            if (const auto v = valorLlei(o->tipus, o->constants, o->q, t); v && std::isfinite(*v))
                 v0 = std::min(v0, *v), v1 = std::max(v1, *v);
         }
         m_escalaObjectiu = escalaRangs(0, o->durada, v0, v1);
@@ -429,19 +427,22 @@ bool EinesGrafiques::comencaEsbos(int k)
 {
     Grafica &gr = m_g[std::size_t(k)];
     if (!esbossable(k)) {
-        avisa(k, QStringLiteral("L'esbós es dibuixa en una gràfica en funció del temps: tria t "
-                                "com a eix horitzontal."));
+        avisa(k,
+            QStringLiteral("L'esbós es dibuixa en una gràfica en funció del temps: tria t "
+                           "com a eix horitzontal."));
         return false;
     }
     if (!potEsbossar()) {
-        avisa(k, QStringLiteral("L'esbós es dibuixa abans de la simulació: para-la amb el botó "
-                                "Para i dibuixa'l abans de tornar a començar."));
+        avisa(k,
+            QStringLiteral("L'esbós es dibuixa abans de la simulació: para-la amb el botó "
+                           "Para i dibuixa'l abans de tornar a començar."));
         return false;
     }
     const auto llei = lleiActual();
     if (!llei) {
-        avisa(k, QStringLiteral("Per a fer un esbós, l'objecte 1 ha de tenir un tipus de moviment "
-                                "que no sigui lliure i totes les dades escrites."));
+        avisa(k,
+            QStringLiteral("Per a fer un esbós, l'objecte 1 ha de tenir un tipus de moviment "
+                           "que no sigui lliure i totes les dades escrites."));
         return false;
     }
     if (gr.esbos && !(gr.esbos->llei == *llei))
@@ -485,20 +486,23 @@ bool EinesGrafiques::mesurable(int k)
     const auto [q, h] = m_eixos[std::size_t(k)];
     const bool pendent = m_eina == Eina::Pendent;
     if (h != Eix::T || q == Eix::T || (!pendent && !primitivaDe(q))) {
-        avisa(k, pendent ? QStringLiteral("El pendent es mesura en una gràfica en funció del temps.")
-                         : QStringLiteral("L'àrea es mesura sota una gràfica de vx, vy, ax o ay en "
-                                          "funció del temps."));
+        avisa(k,
+            pendent ? QStringLiteral("El pendent es mesura en una gràfica en funció del temps.")
+                    : QStringLiteral("L'àrea es mesura sota una gràfica de vx, vy, ax o ay en "
+                                     "funció del temps."));
         return false;
     }
     if (!potMesurar()) {
-        avisa(k, QStringLiteral("Per a mesurar, fes córrer la simulació i posa-la en pausa o "
-                                "para-la."));
+        avisa(k,
+            QStringLiteral("Per a mesurar, fes córrer la simulació i posa-la en pausa o "
+                           "para-la."));
         return false;
     }
     if (!lleiActual()) {
-        avisa(k, QStringLiteral("Les mesures es fan amb la llei de l'objecte 1: ha de tenir un "
-                                "tipus de moviment que no sigui lliure i totes les dades "
-                                "escrites."));
+        avisa(k,
+            QStringLiteral("Les mesures es fan amb la llei de l'objecte 1: ha de tenir un "
+                           "tipus de moviment que no sigui lliure i totes les dades "
+                           "escrites."));
         return false;
     }
     m_g[std::size_t(k)].avis.clear();
@@ -684,7 +688,9 @@ void EinesGrafiques::recalculaMarques()
         m_g.begin(), m_g.end(), [](const Grafica &gr) { return gr.punter || gr.a || gr.b; });
     if (m_lleiMarques && algun) {
         const LleiEina &l = *m_lleiMarques;
-        const auto valor = [&l](Eix q, double t) { return valorLlei(l.tipus, l.constants, q, t); };
+        const auto valor = [&l](Eix q, double t) {
+            return valorLlei(l.tipus, l.constants, q, t);
+        };
         for (int k = 0; k < 6; ++k) {
             const Grafica &gr = m_g[std::size_t(k)];
             const auto [q, h] = m_eixos[std::size_t(k)];
@@ -762,16 +768,15 @@ void EinesGrafiques::recalculaMarques()
                     const double t = gr.a.value_or(gr.b.value_or(0));
                     if (const auto va = valor(q, t))
                         mq.fixats.push_back({ t, *va });
-                    mq.textos << QStringLiteral("Inici a t = %1: tria el final.")
-                                     .arg(segonsEina(t));
+                    mq.textos
+                        << QStringLiteral("Inici a t = %1: tria el final.").arg(segonsEina(t));
                 }
             }
         }
     }
     // Only the graphs with marks, before or now, are drawn again.
     const auto buides = [](const Marques &m) {
-        return !m.tangent && !m.corda && m.fixats.empty() && !m.derivada && !m.area
-            && !m.primitiva;
+        return !m.tangent && !m.corda && m.fixats.empty() && !m.derivada && !m.area && !m.primitiva;
     };
     for (int k = 0; k < 6; ++k) {
         Grafica &gr = m_g[std::size_t(k)];
@@ -992,15 +997,13 @@ void EinesGrafiques::pintaSobre(QPainter &g, int k, const QRect &r, const Marges
     if (mq.corda)
         pintaCorda(g, r, m, e, mq.corda->a, mq.corda->b, mq.corda->text, gruix);
     if (mq.tangent)
-        pintaTangent(
-            g, r, m, e, mq.tangent->t, mq.tangent->valor, mq.tangent->pendent, mq.tangent->text,
-            gruix);
+        pintaTangent(g, r, m, e, mq.tangent->t, mq.tangent->valor, mq.tangent->pendent,
+            mq.tangent->text, gruix);
     if (mq.derivada)
-        pintaPuntDerivada(g, r, m, e, mq.derivada->t, mq.derivada->alcada, mq.derivada->text,
-            gruix);
+        pintaPuntDerivada(
+            g, r, m, e, mq.derivada->t, mq.derivada->alcada, mq.derivada->text, gruix);
     if (mq.primitiva)
-        pintaClauPrimitiva(
-            g, r, m, e, mq.primitiva->a, mq.primitiva->b, mq.primitiva->text, gruix);
+        pintaClauPrimitiva(g, r, m, e, mq.primitiva->a, mq.primitiva->b, mq.primitiva->text, gruix);
     if (!pantalla || !m_actives || !gr.enfocada)
         return;
     if (m_eina == Eina::Esbos && rangEsbos(k))
@@ -1023,8 +1026,8 @@ QWidget *EinesGrafiques::panell(QWidget *pare)
     auto *fila2 = new QHBoxLayout;
     files->addLayout(fila1);
     files->addLayout(fila2);
-    const auto amb = [this](QHBoxLayout *fila, const QString &text, QWidget *w,
-                         const QString &nom, const QString &consell) {
+    const auto amb = [this](QHBoxLayout *fila, const QString &text, QWidget *w, const QString &nom,
+                         const QString &consell) {
         auto *etiqueta = new QLabel(text, m_panell);
         etiqueta->setBuddy(w);
         w->setAccessibleName(nom);
@@ -1082,15 +1085,14 @@ QWidget *EinesGrafiques::panell(QWidget *pare)
     });
     QObject::connect(m_llistaVertical, &QComboBox::currentIndexChanged, m_panell, [this](int i) {
         if (!m_posantLlistes && i >= 0)
-            canviaEixos(m_triada, { static_cast<Eix>(i), m_eixos[std::size_t(m_triada)].second },
-                true);
+            canviaEixos(
+                m_triada, { static_cast<Eix>(i), m_eixos[std::size_t(m_triada)].second }, true);
     });
-    QObject::connect(
-        m_llistaHoritzontal, &QComboBox::currentIndexChanged, m_panell, [this](int i) {
-            if (!m_posantLlistes && i >= 0)
-                canviaEixos(m_triada,
-                    { m_eixos[std::size_t(m_triada)].first, static_cast<Eix>(i) }, true);
-        });
+    QObject::connect(m_llistaHoritzontal, &QComboBox::currentIndexChanged, m_panell, [this](int i) {
+        if (!m_posantLlistes && i >= 0)
+            canviaEixos(
+                m_triada, { m_eixos[std::size_t(m_triada)].first, static_cast<Eix>(i) }, true);
+    });
     QObject::connect(m_llistaEina, &QComboBox::currentIndexChanged, m_panell, [this](int i) {
         if (!m_posantLlistes && i >= 0)
             posaEina(static_cast<Eina>(i));
@@ -1104,8 +1106,8 @@ QWidget *EinesGrafiques::panell(QWidget *pare)
             redibuixa();
         }
     });
-    QObject::connect(m_botoEsborra, &QPushButton::clicked, m_panell,
-        [this] { esborraEsbos(m_triada); });
+    QObject::connect(
+        m_botoEsborra, &QPushButton::clicked, m_panell, [this] { esborraEsbos(m_triada); });
     marcaNombre(m_caixaDurada, consellDurada, false);
     actualitzaLlistes();
     actualitzaTextos();

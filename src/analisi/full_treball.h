@@ -41,7 +41,8 @@ struct FullTreball
     // How graph k (0 to 5) is drawn in `lloc` at a zoom, its lines `gruix` wide, with the
     // current-time line or not: the graphs' window's own drawing, with the axes chosen there and
     // what its tools show (FinestraGrafiques::pintaGrafica). None: each quantity against time.
-    std::function<void(QPainter &g, int k, const QRect &lloc, double zoom, double gruix, bool marca)>
+    std::function<void(
+        QPainter &g, int k, const QRect &lloc, double zoom, double gruix, bool marca)>
         grafica;
 };
 

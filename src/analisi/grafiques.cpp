@@ -192,8 +192,8 @@ TextosGrafica textosGrafica(const QFontMetrics &fm, const QRect &r, const Marges
     const int alt = fm.height();
     // As the title and the time axis's name are drawn: the title left and halfway down its row,
     // the name at the bottom right.
-    t.titol = QRect(area.left(), r.top() + 2 + (m.filaTitol - 4 - alt) / 2,
-        fm.horizontalAdvance(titol), alt);
+    t.titol = QRect(
+        area.left(), r.top() + 2 + (m.filaTitol - 4 - alt) / 2, fm.horizontalAdvance(titol), alt);
     const int ampleTemps = fm.horizontalAdvance(nomHoritzontal);
     t.temps = QRect(area.right() + 1 - ampleTemps, r.bottom() - alt, ampleTemps, alt);
     // The legend at the frame's right: on the title's row (its names' baseline 7 pixels above
@@ -427,7 +427,7 @@ void pintaFonsGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const
 namespace {
 
 // The curves of the record, each tick's point (h, v) given by `punt`.
-template <class Punt>
+template<class Punt>
 void pintaCorbesRegistre(QPainter &g, const QRect &r, const MargesGrafica &m,
     const EscalaGrafica &e, const Registre &reg, double gruix, Punt punt)
 {
@@ -533,7 +533,8 @@ QString titolEix(Eix q)
     static const char16_t *const unitats[nombreEixos]
         = { u"s", u"m", u"m", u"m/s", u"m/s", u"m/s", u"m/s²", u"m/s²" };
     const int n = std::clamp(static_cast<int>(q), 0, nombreEixos - 1);
-    return QStringLiteral("%1 (%2)").arg(QString::fromUtf16(noms[n]), QString::fromUtf16(unitats[n]));
+    return QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf16(noms[n]), QString::fromUtf16(unitats[n]));
 }
 
 QString titolGrafica(Eix v, Eix h)
@@ -584,8 +585,8 @@ std::pair<QRect, EscalaGrafica> GraficaTemps::marc() const
     const EscalaGrafica e = m_eines
         ? m_eines->escala(m_k)
         : escalaGrafica(m_ctx.model.registre, m_eixos.first, m_eixos.second);
-    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), e.dos,
-        titolGrafica(m_eixos.first, m_eixos.second));
+    const MargesGrafica m = margesGrafica(
+        factorZoom(), fontMetrics(), rect(), e.dos, titolGrafica(m_eixos.first, m_eixos.second));
     return { areaGrafica(rect(), m), e };
 }
 
@@ -733,8 +734,8 @@ void FinestraGrafiques::mostraEines(bool si)
     if (m_panell)
         m_panell->setVisible(si);
     // A graph that had the focus gives it back to the button that hid the tools.
-    if (!si && std::find(m_grafiques.begin(), m_grafiques.end(), focusWidget())
-            != m_grafiques.end())
+    if (!si
+        && std::find(m_grafiques.begin(), m_grafiques.end(), focusWidget()) != m_grafiques.end())
         m_botoEines->setFocus();
     m_eines->activa(si);
 }

@@ -60,7 +60,9 @@ int pixelsSemblants(const QImage &img, const QRect &r, QColor c, int tolerancia)
 QColor sobreBlanc(const QColor &c)
 {
     const double a = c.alphaF();
-    const auto mescla = [a](int v) { return qRound(255 + (v - 255) * a); };
+    const auto mescla = [a](int v) {
+        return qRound(255 + (v - 255) * a);
+    };
     return QColor(mescla(c.red()), mescla(c.green()), mescla(c.blue()));
 }
 
@@ -168,8 +170,8 @@ protected:
     void enfocaAmbTab(int k)
     {
         for (int n = 0; n < 30 && QApplication::focusWidget() != f->grafica(k); ++n)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f,
-                Qt::Key_Tab);
+            QTest::keyClick(
+                QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), f->grafica(k));
     }
 
@@ -225,7 +227,8 @@ TEST_F(EinesGrafiquesProva, ASketchDrawnWithThePointerIsComparedWithTheRunItPred
     for (std::size_t n = 1; n < esbos->size(); ++n)
         EXPECT_LT((*esbos)[n - 1].first, (*esbos)[n].first);
     EXPECT_GT(pixelsDe(g->grab().toImage(), ColorsEines::esbos.rgb()), 30);
-    EXPECT_TRUE(resultat().contains(QStringLiteral("Comença la simulació"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Comença la simulació")))
+        << resultat().toStdString();
 
     // By hand: x = 10 t is a line, and the sketch is straight between its points, so the
     // largest gap is at one of them.
@@ -262,7 +265,8 @@ TEST_F(EinesGrafiquesProva, ASketchDrawnWithThePointerIsComparedWithTheRunItPred
     clic(0, pixel(0, 1, 0));
     EXPECT_EQ(negresDins(0), 0);
     EXPECT_GT(negresDins(1), 30) << "only the sketch's graph hides it";
-    EXPECT_TRUE(resultat().contains(QStringLiteral("Comença la simulació"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Comença la simulació")))
+        << resultat().toStdString();
     w->c.cmdComenca->click();
     for (int n = 0; n < 5; ++n)
         tic();
@@ -273,7 +277,8 @@ TEST_F(EinesGrafiquesProva, ASketchDrawnWithThePointerIsComparedWithTheRunItPred
     w->c.txtDades[2]->setText(QStringLiteral("12"));
     f->actualitza();
     EXPECT_FALSE(ei.esbos(0));
-    EXPECT_TRUE(resultat().contains(QStringLiteral("S'ha esborrat l'esbós"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("S'ha esborrat l'esbós")))
+        << resultat().toStdString();
 }
 
 // The same with the keys alone: Tab to the graph, the arrows move a cursor (a fiftieth of the
@@ -372,7 +377,8 @@ TEST_F(EinesGrafiquesProva, TheSlopeOfACurveIsTheHeightOfItsDerivative)
     clic(3, esquerra(3));
     clic(3, dreta(3));
     EXPECT_TRUE(ei.resultat(3).contains(
-        QStringLiteral("acceleració mitjana entre 0,00 s i 1,50 s: %1 m/s².").arg(nombreEina(-9.8))))
+        QStringLiteral("acceleració mitjana entre 0,00 s i 1,50 s: %1 m/s².")
+            .arg(nombreEina(-9.8))))
         << ei.resultat(3).toStdString();
 
     // A third click starts again.
@@ -467,8 +473,8 @@ TEST_F(EinesGrafiquesProva, TheAreaUnderACurveIsTheChangeOfItsPrimitive)
     const double t = *ei.tempsB(3);
     EXPECT_NEAR(t, 2, 1e-9);
     const QString dy = textCanvi(Eix::Y, 20 * t - 4.9 * t * t);
-    EXPECT_TRUE(resultat().startsWith(QStringLiteral("Entre 0,00 s i %1 s, àrea = %2.")
-                                          .arg(nombreEina(t), dy)))
+    EXPECT_TRUE(resultat().startsWith(
+        QStringLiteral("Entre 0,00 s i %1 s, àrea = %2.").arg(nombreEina(t), dy)))
         << resultat().toStdString();
     EXPECT_TRUE(ei.resultat(1).contains(dy)) << ei.resultat(1).toStdString();
     // y(2) - y(0) = 40 - 19,6.
@@ -510,7 +516,7 @@ TEST_F(EinesGrafiquesProva, AGraphOfYAgainstXDrawsThePath)
     // inside the frame.
     const QPoint cim = g->aPixel(400 / 19.6, 400 / 19.6).toPoint();
     EXPECT_EQ(pixelsDe(img.copy(QRect(marc(0).left() + 2, marc(0).top() + 2, marc(0).width() - 4,
-                                cim.y() - marc(0).top() - 4)),
+                           cim.y() - marc(0).top() - 4)),
                   qRgb(0, 0, 0)),
         0);
 
@@ -550,8 +556,7 @@ TEST_F(EinesGrafiquesProva, ATargetCurveIsDrawnOnTheGraphOfItsQuantity)
     const QImage img = g->grab().toImage();
     int cerca = 0;
     for (double t : { 0.5, 1.0, 2.0, 3.0, 3.5 })
-        cerca += pixelsProp(img, pixel(1, t, 20 * t - 4.9 * t * t), ColorsEines::objectiu.rgb(),
-                     3)
+        cerca += pixelsProp(img, pixel(1, t, 20 * t - 4.9 * t * t), ColorsEines::objectiu.rgb(), 3)
             > 0;
     EXPECT_GE(cerca, 4) << "dashes leave gaps, not most of the curve";
     EXPECT_EQ(pixelsDe(f->grafica(0)->grab().toImage(), ColorsEines::objectiu.rgb()), 0);
@@ -630,8 +635,8 @@ TEST_F(EinesGrafiquesProva, TheToolsAreNamedAndTheirResultIsRead)
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Pendent));
     anunciats.clear();
     clic(1, dreta(1));
-    EXPECT_NE(std::find(anunciats.begin(), anunciats.end(), ei.etiquetaResultat()),
-        anunciats.end());
+    EXPECT_NE(
+        std::find(anunciats.begin(), anunciats.end(), ei.etiquetaResultat()), anunciats.end());
     EXPECT_EQ(ei.etiquetaResultat()->accessibleDescription(), resultat());
     EXPECT_TRUE(f->grafica(1)->accessibleDescription().contains(QStringLiteral("5,30 m/s")));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright 2026 Velotrax developers
 // Costs of the computation of one object, one drawing pass and a whole tick, on real surfaces.
+#include "analisi/eines_grafiques.h"
 #include "analisi/grafiques.h"
 #include "plot/dibuix.h"
 #include "plot/eixos.h"
@@ -158,6 +159,46 @@ void BM_TickAmbGrafiques(benchmark::State &state)
     state.counters["ticks_in_record"] = static_cast<double>(e.b.model.registre.mida());
 }
 BENCHMARK(BM_TickAmbGrafiques)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// A step of a paused run with the graph tools at work, the six graphs drawn again after it: a
+// sketch on x's graph drawn before the run, and the tangent on y's graph with its point on vy's
+// (argument 0) or the area under vy's curve with its change on y's (argument 1).
+void BM_PasAmbEinesGrafiques(benchmark::State &state)
+{
+    Escena e(1920, 1080, true);
+    FinestraGrafiques grafiques(e.x, nullptr);
+    grafiques.resize(900, 680);
+    QPixmap pixmap(grafiques.size());
+    grafiques.botoEines()->setChecked(true);
+    grafiques.render(&pixmap); // lays the graphs out
+    EinesGrafiques &eines = grafiques.eines();
+    eines.posaEina(EinesGrafiques::Eina::Esbos);
+    const QRect x = grafiques.grafica(0)->marc().first;
+    eines.prem(0, x.topLeft() + QPoint(0, x.height() / 3));
+    eines.mou(0, x.center());
+    eines.deixa(0, x.bottomRight() - QPoint(0, x.height() / 3));
+    cmdComenca_Click(e.x);
+    for (int n = 0; n < 100; ++n)
+        Timer1_Timer(e.x);
+    cmdPausa_Click(e.x);
+    const bool area = state.range(0) == 1;
+    eines.posaEina(area ? EinesGrafiques::Eina::Area : EinesGrafiques::Eina::Pendent);
+    const int k = area ? 3 : 1;
+    const QRect r = grafiques.grafica(k)->marc().first;
+    eines.prem(k, r.topLeft() + QPoint(r.width() / 5, r.height() / 2));
+    eines.deixa(k, r.topLeft() + QPoint(r.width() / 5, r.height() / 2));
+    eines.prem(k, r.center());
+    eines.deixa(k, r.center());
+    if (!eines.tempsB(k))
+        state.SkipWithError("no marks");
+    for (auto _ : state) {
+        passaEndavant(e.x);
+        grafiques.actualitza();
+        grafiques.render(&pixmap);
+    }
+    state.SetLabel(area ? "sketch and area" : "sketch and tangent");
+}
+BENCHMARK(BM_PasAmbEinesGrafiques)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The floor for a tick: the same number of segments, discs, boxes and texts drawn with
 // QPainter straight onto an image of the same size.

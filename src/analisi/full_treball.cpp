@@ -272,8 +272,8 @@ void dibuixaGrafica(
     g.drawRect(lloc);
 }
 
-void dibuixaGrafiques(
-    QPainter &g, const Context &ctx, const QRect &dins, const Pagina &p, Avanc &avanc)
+void dibuixaGrafiques(QPainter &g, const Context &ctx, const FullTreball &f, const QRect &dins,
+    const Pagina &p, Avanc &avanc)
 {
     g.setFont(lletra(8));
     const double zoom = p.mm(25.4) / 96; // the screen's pixel, on paper
@@ -283,6 +283,10 @@ void dibuixaGrafiques(
     for (int k = 0; k < 6 && avanc.avanca(k / 6.0); ++k) {
         const QRect r(dins.left() + (k % 2) * ample, dins.top() + (k / 2) * alt, ample - p.mm(3),
             alt - p.mm(3));
+        if (f.grafica) {
+            f.grafica(g, k, r, zoom, p.mm(0.25), marca);
+            continue;
+        }
         const EscalaGrafica e = escalaGrafica(ctx.model.registre, k);
         const MargesGrafica m = margesGrafica(zoom, g.fontMetrics(), r, e.dos, k);
         pintaFonsGrafica(g, r, m, e, k);
@@ -344,7 +348,8 @@ void paginaGrafica(
 }
 
 // Page 2: the graphs.
-void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p, Avanc &avanc)
+void paginaGrafiques(
+    QPainter &g, const Context &ctx, const FullTreball &f, const Pagina &p, Avanc &avanc)
 {
     const QRect area = p.area();
     g.setPen(Qt::black);
@@ -353,7 +358,7 @@ void paginaGrafiques(QPainter &g, const Context &ctx, const Pagina &p, Avanc &av
         QStringLiteral("Gràfiques en funció del temps"));
     const int dalt = area.top() + g.fontMetrics().height() + int(p.mm(3));
     dibuixaGrafiques(
-        g, ctx, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p, avanc);
+        g, ctx, f, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p, avanc);
 }
 
 // The table: every row when they fit two pages, else every n-th.
@@ -608,7 +613,7 @@ int dibuixaFullTreball(QPagedPaintDevice &dispositiu, const Context &ctx, const 
     for (std::size_t k = 1; k < fluxRepte.size(); ++k)
         pagines.push_back([&, pf = &fluxRepte[k]](QPainter &g) { dibuixaFlux(g, *pf, p.area()); });
     if (f.grafiques)
-        pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, p, avanc); });
+        pagines.push_back([&](QPainter &g) { paginaGrafiques(g, ctx, f, p, avanc); });
     std::optional<Taula> taula;
     if (f.taula && !r.buit()) {
         taula = disposaTaula(r, dispositiu, p.area());

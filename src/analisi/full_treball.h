@@ -9,6 +9,8 @@
 #include <QPageRanges>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -36,6 +38,12 @@ struct FullTreball
     std::optional<RepteFullTreball> repte;
     // The graphs and the table of values, which a challenge may hide until an attempt ends.
     bool grafiques = true, taula = true;
+    // How graph k (0 to 5) is drawn in `lloc` at a zoom, its lines `gruix` wide, with the
+    // current-time line or not: the graphs' window's own drawing, with the axes chosen there and
+    // what its tools show (FinestraGrafiques::pintaGrafica). None: each quantity against time.
+    std::function<void(
+        QPainter &g, int k, const QRect &lloc, double zoom, double gruix, bool marca)>
+        grafica;
 };
 
 // Which pages of a worksheet go to the device, and how many times.

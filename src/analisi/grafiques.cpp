@@ -2,13 +2,16 @@
 // Copyright 2026 Velotrax developers
 #include "analisi/grafiques.h"
 
+#include "analisi/eines_grafiques.h"
 #include "analisi/magnituds.h"
 #include "run/estats.h"
+#include "toolkit/accessibilitat.h"
 #include "toolkit/fonts.h"
 
 #include <QBuffer>
 #include <QGridLayout>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QSvgGenerator>
@@ -139,15 +142,15 @@ int ampleEntrada(const QFontMetrics &fm, int i)
 
 // How many rows of its own the legend takes above the frame: none where it fits beside the
 // title, one where it fits the frame's width, else one for each object.
-int filesLlegenda(const QFontMetrics &fm, int ampleArea, bool dos, int k)
+int filesLlegenda(const QFontMetrics &fm, int ampleArea, bool dos, const QString &titol)
 {
     const int n = dos ? 2 : 1;
     int llegenda = finalLlegenda + (n - 1) * entreEntrades;
     for (int i = 0; i < n; ++i)
         llegenda += ampleEntrada(fm, i);
     // Within the frame's width, from its right edge, and a letter clear of the title.
-    const int titol = fm.horizontalAdvance(titolGrafica(k));
-    if (titol + fm.averageCharWidth() + llegenda < ampleArea)
+    const int ampleTitol = fm.horizontalAdvance(titol);
+    if (ampleTitol + fm.averageCharWidth() + llegenda < ampleArea)
         return 0;
     return llegenda < ampleArea ? 1 : n;
 }
@@ -163,8 +166,14 @@ int iniciLlegenda(const QFontMetrics &fm, int filaTitol)
 
 MargesGrafica margesGrafica(double zoom, const QFontMetrics &fm, const QRect &r, bool dos, int k)
 {
+    return margesGrafica(zoom, fm, r, dos, titolGrafica(k));
+}
+
+MargesGrafica margesGrafica(
+    double zoom, const QFontMetrics &fm, const QRect &r, bool dos, const QString &titol)
+{
     MargesGrafica m = margesGrafica(zoom);
-    if (const int files = filesLlegenda(fm, r.width() - m.esquerra - m.dreta, dos, k))
+    if (const int files = filesLlegenda(fm, r.width() - m.esquerra - m.dreta, dos, titol))
         m.dalt = std::max(m.dalt, iniciLlegenda(fm, m.filaTitol) + files * (fm.height() + 2) + 4);
     return m;
 }
@@ -172,18 +181,24 @@ MargesGrafica margesGrafica(double zoom, const QFontMetrics &fm, const QRect &r,
 TextosGrafica textosGrafica(
     const QFontMetrics &fm, const QRect &r, const MargesGrafica &m, bool dos, int k)
 {
+    return textosGrafica(fm, r, m, dos, titolGrafica(k), QStringLiteral("t (s)"));
+}
+
+TextosGrafica textosGrafica(const QFontMetrics &fm, const QRect &r, const MargesGrafica &m,
+    bool dos, const QString &titol, const QString &nomHoritzontal)
+{
     TextosGrafica t;
     const QRect area = areaGrafica(r, m);
     const int alt = fm.height();
     // As the title and the time axis's name are drawn: the title left and halfway down its row,
     // the name at the bottom right.
-    t.titol = QRect(area.left(), r.top() + 2 + (m.filaTitol - 4 - alt) / 2,
-        fm.horizontalAdvance(titolGrafica(k)), alt);
-    const int ampleTemps = fm.horizontalAdvance(QStringLiteral("t (s)"));
+    t.titol = QRect(
+        area.left(), r.top() + 2 + (m.filaTitol - 4 - alt) / 2, fm.horizontalAdvance(titol), alt);
+    const int ampleTemps = fm.horizontalAdvance(nomHoritzontal);
     t.temps = QRect(area.right() + 1 - ampleTemps, r.bottom() - alt, ampleTemps, alt);
     // The legend at the frame's right: on the title's row (its names' baseline 7 pixels above
     // the frame), or on rows of its own below the title's, when the margins made room for them.
-    const int files = m.dalt > m.filaTitol ? filesLlegenda(fm, area.width(), dos, k) : 0;
+    const int files = m.dalt > m.filaTitol ? filesLlegenda(fm, area.width(), dos, titol) : 0;
     const int n = dos ? 2 : 1;
     int dreta = area.right() - finalLlegenda; // where the next entry ends, excluded
     for (int i = n - 1; i >= 0; --i) {
@@ -200,6 +215,36 @@ TextosGrafica textosGrafica(
     }
     return t;
 }
+
+namespace {
+
+// The range from a to b reached out to whole divisions: it changes only now and then as the
+// run goes on, and the axes drawn for it can be kept. A span that whole divisions cannot hold
+// stays as it is.
+void arrodoneixRang(double a, double b, double &r0, double &r1)
+{
+    const double pas = pasDivisio(b - a);
+    const double c0 = std::floor(a / pas) * pas, c1 = std::ceil(b / pas) * pas;
+    if (std::isfinite(c0) && std::isfinite(c1) && c1 > c0)
+        r0 = c0, r1 = c1;
+    else
+        r0 = a, r1 = b;
+}
+
+// The values' room: none seen gives -1 to 1, a single value a span of its own, and 5 % more
+// on either side.
+void ambMarge(double &v0, double &v1)
+{
+    if (!std::isfinite(v0))
+        v0 = -1, v1 = 1;
+    if (!(v1 > v0))
+        v0 -= std::max(1.0, std::abs(v0) * 1e-6), v1 += std::max(1.0, std::abs(v1) * 1e-6);
+    const double marge = (v1 - v0) * 0.05;
+    if (std::isfinite(marge))
+        v0 -= marge, v1 += marge;
+}
+
+} // namespace
 
 EscalaGrafica escalaGrafica(const Registre &r, int k)
 {
@@ -225,26 +270,85 @@ EscalaGrafica escalaGrafica(const Registre &r, int k)
         t1 = t0 + std::max(1.0, std::abs(t0) * 1e-6);
     // A little room after the newest tick, where the current-time line stands.
     t1 += (t1 - t0) * 0.02;
-    if (!std::isfinite(v0))
-        v0 = -1, v1 = 1;
-    if (!(v1 > v0))
-        v0 -= std::max(1.0, std::abs(v0) * 1e-6), v1 += std::max(1.0, std::abs(v1) * 1e-6);
-    const double marge = (v1 - v0) * 0.05;
-    if (std::isfinite(marge))
-        v0 -= marge, v1 += marge;
-    // The ranges reach out to whole divisions: they change only now and then as the run goes
-    // on, and the axes drawn for them can be kept. A span that whole divisions cannot hold
-    // stays as it is.
-    const auto arrodoneix = [](double a, double b, double &r0, double &r1) {
-        const double pas = pasDivisio(b - a);
-        const double c0 = std::floor(a / pas) * pas, c1 = std::ceil(b / pas) * pas;
-        if (std::isfinite(c0) && std::isfinite(c1) && c1 > c0)
-            r0 = c0, r1 = c1;
-        else
-            r0 = a, r1 = b;
-    };
-    arrodoneix(t0, t1, e.t0, e.t1);
-    arrodoneix(v0, v1, e.v0, e.v1);
+    ambMarge(v0, v1);
+    arrodoneixRang(t0, t1, e.t0, e.t1);
+    arrodoneixRang(v0, v1, e.v0, e.v1);
+    return e;
+}
+
+EscalaGrafica escalaRangs(double t0, double t1, double v0, double v1)
+{
+    EscalaGrafica e;
+    if (!(t1 > t0))
+        t1 = t0 + std::max(1.0, std::abs(t0) * 1e-6);
+    ambMarge(v0, v1);
+    arrodoneixRang(t0, t1, e.t0, e.t1);
+    arrodoneixRang(v0, v1, e.v0, e.v1);
+    return e;
+}
+
+Eix eixMagnitud(int k)
+{
+    constexpr std::array<Eix, 6> eixos { Eix::X, Eix::Y, Eix::Vx, Eix::Vy, Eix::Ax, Eix::Ay };
+    return eixos[std::size_t(std::clamp(k, 0, 5))];
+}
+
+std::optional<int> columnaEix(Eix q)
+{
+    for (int k = 0; k < 6; ++k)
+        if (eixMagnitud(k) == q)
+            return k;
+    return std::nullopt;
+}
+
+double valorMostra(const Mostra &m, int i, Eix q)
+{
+    if (q == Eix::T)
+        return m.t;
+    const std::array<double, 6> &o = m.objectes[std::size_t(i)];
+    if (const auto k = columnaEix(q))
+        return o[std::size_t(*k)];
+    EstatObjecte e;
+    e.x = o[0], e.y = o[1], e.vx = o[2], e.vy = o[3], e.ax = o[4], e.ay = o[5];
+    return valorEix(e, m.t, q);
+}
+
+EscalaGrafica escalaGrafica(const Registre &r, Eix v, Eix h)
+{
+    if (h == Eix::T)
+        if (const auto k = columnaEix(v))
+            return escalaGrafica(r, *k);
+    EscalaGrafica e;
+    if (r.buit())
+        return e;
+    double h0 = std::numeric_limits<double>::infinity(), h1 = -h0, v0 = h0, v1 = -h0;
+    for (std::size_t n = 0; n < r.mida(); ++n) {
+        const Mostra &m = r[n];
+        e.dos |= m.dosObjectes;
+        if (h == Eix::T)
+            h0 = std::min(h0, m.t), h1 = std::max(h1, m.t);
+        for (int i = 0; i < 2; ++i) {
+            if (!m.te(i))
+                continue;
+            const double x = valorMostra(m, i, h), y = valorMostra(m, i, v);
+            // Against another quantity, only a point with both values counts.
+            if (!std::isfinite(y) || !std::isfinite(x))
+                continue;
+            v0 = std::min(v0, y), v1 = std::max(v1, y);
+            if (h != Eix::T)
+                h0 = std::min(h0, x), h1 = std::max(h1, x);
+        }
+    }
+    if (h == Eix::T) {
+        if (!(h1 > h0))
+            h1 = h0 + std::max(1.0, std::abs(h0) * 1e-6);
+        h1 += (h1 - h0) * 0.02;
+    } else {
+        ambMarge(h0, h1);
+    }
+    ambMarge(v0, v1);
+    arrodoneixRang(h0, h1, e.t0, e.t1);
+    arrodoneixRang(v0, v1, e.v0, e.v1);
     return e;
 }
 
@@ -264,6 +368,12 @@ QPointF puntGrafica(const QRect &area, const EscalaGrafica &e, double t, double 
 
 void pintaFonsGrafica(
     QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e, int k)
+{
+    pintaFonsGrafica(g, r, m, e, titolGrafica(k), QStringLiteral("t (s)"));
+}
+
+void pintaFonsGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    const QString &titol, const QString &nomHoritzontal)
 {
     const QRect area = areaGrafica(r, m);
     const QFontMetrics fm = g.fontMetrics();
@@ -296,12 +406,12 @@ void pintaFonsGrafica(
     g.setPen(Qt::black);
     g.drawRect(area);
     text(g, QRect(area.left(), r.top() + 2, area.width(), m.filaTitol - 4),
-        Qt::AlignLeft | Qt::AlignVCenter, titolGrafica(k));
+        Qt::AlignLeft | Qt::AlignVCenter, titol);
     text(g, QRect(area.left(), r.bottom() - fm.height(), area.width(), fm.height()), Qt::AlignRight,
-        QStringLiteral("t (s)"));
+        nomHoritzontal);
 
     // The legend: each object's line, then its name.
-    const TextosGrafica t = textosGrafica(fm, r, m, e.dos, k);
+    const TextosGrafica t = textosGrafica(fm, r, m, e.dos, titol, nomHoritzontal);
     for (int i = e.dos ? 1 : 0; i >= 0; --i) {
         const QRect &entrada = t.llegenda[i];
         const int x = entrada.left() + liniaLlegenda + abansNom;
@@ -314,8 +424,12 @@ void pintaFonsGrafica(
     }
 }
 
-void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
-    const Registre &reg, int k, double gruix)
+namespace {
+
+// The curves of the record, each tick's point (h, v) given by `punt`.
+template<class Punt>
+void pintaCorbesRegistre(QPainter &g, const QRect &r, const MargesGrafica &m,
+    const EscalaGrafica &e, const Registre &reg, double gruix, Punt punt)
 {
     // One segment per pixel column at most: the first, lowest, highest and last value of the
     // ticks that fall in it. A tick whose computation failed leaves a gap. Object 2 goes first
@@ -352,7 +466,8 @@ void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, con
         };
         for (std::size_t n = 0; n < reg.mida(); ++n) {
             const Mostra &mostra = reg[n];
-            QPointF p = puntGrafica(area, e, mostra.t, mostra.objectes[i][k]);
+            const std::pair<double, double> hv = punt(mostra, i);
+            QPointF p = puntGrafica(area, e, hv.first, hv.second);
             if (!mostra.te(i) || !std::isfinite(p.x()) || !std::isfinite(p.y())) {
                 dibuixa();
                 continue;
@@ -369,6 +484,29 @@ void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, con
         dibuixa();
     }
     g.restore();
+}
+
+} // namespace
+
+void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    const Registre &reg, int k, double gruix)
+{
+    pintaCorbesRegistre(g, r, m, e, reg, gruix, [k](const Mostra &mostra, int i) {
+        return std::pair<double, double>(mostra.t, mostra.objectes[i][k]);
+    });
+}
+
+void pintaCorbesGrafica(QPainter &g, const QRect &r, const MargesGrafica &m, const EscalaGrafica &e,
+    const Registre &reg, Eix v, Eix h, double gruix)
+{
+    if (h == Eix::T)
+        if (const auto k = columnaEix(v)) {
+            pintaCorbesGrafica(g, r, m, e, reg, *k, gruix);
+            return;
+        }
+    pintaCorbesRegistre(g, r, m, e, reg, gruix, [v, h](const Mostra &mostra, int i) {
+        return std::pair<double, double>(valorMostra(mostra, i, h), valorMostra(mostra, i, v));
+    });
 }
 
 void pintaMarcaGrafica(
@@ -388,16 +526,46 @@ QString titolGrafica(int k)
         QString::fromUtf16(magnituds[k].nom), QString::fromUtf16(magnituds[k].unitat));
 }
 
+QString titolEix(Eix q)
+{
+    static const char16_t *const noms[nombreEixos]
+        = { u"t", u"x", u"y", u"vx", u"vy", u"|v|", u"ax", u"ay" };
+    static const char16_t *const unitats[nombreEixos]
+        = { u"s", u"m", u"m", u"m/s", u"m/s", u"m/s", u"m/s²", u"m/s²" };
+    const int n = std::clamp(static_cast<int>(q), 0, nombreEixos - 1);
+    return QStringLiteral("%1 (%2)").arg(
+        QString::fromUtf16(noms[n]), QString::fromUtf16(unitats[n]));
+}
+
+QString titolGrafica(Eix v, Eix h)
+{
+    if (h == Eix::T)
+        return titolEix(v);
+    return QStringLiteral("%1 en funció de %2").arg(titolEix(v), titolEix(h));
+}
+
 GraficaTemps::GraficaTemps(const Context &ctx, int magnitud, QWidget *pare)
     : QWidget(pare)
     , m_ctx(ctx)
     , m_k(magnitud)
+    , m_eixos(eixMagnitud(magnitud), Eix::T)
 {
     setMinimumSize(220, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Gràfica de %1 (%2) en funció del temps")
                           .arg(QString::fromUtf16(magnituds[magnitud].nom),
                               QString::fromUtf16(magnituds[magnitud].unitat)));
+}
+
+void GraficaTemps::posaEixos(std::pair<Eix, Eix> e)
+{
+    if (e == m_eixos)
+        return;
+    m_eixos = e;
+    setAccessibleName(e.second == Eix::T
+            ? QStringLiteral("Gràfica de %1 en funció del temps").arg(titolEix(e.first))
+            : QStringLiteral("Gràfica de %1").arg(titolGrafica(e.first, e.second)));
+    update();
 }
 
 bool GraficaTemps::marcaTemps() const
@@ -407,14 +575,28 @@ bool GraficaTemps::marcaTemps() const
 
 QPointF GraficaTemps::aPixel(double t, double v) const
 {
-    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos, m_k);
+    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos,
+        titolGrafica(m_eixos.first, m_eixos.second));
     return puntGrafica(areaGrafica(rect(), m), m_escala, t, v);
+}
+
+std::pair<QRect, EscalaGrafica> GraficaTemps::marc() const
+{
+    const EscalaGrafica e = m_eines
+        ? m_eines->escala(m_k)
+        : escalaGrafica(m_ctx.model.registre, m_eixos.first, m_eixos.second);
+    const MargesGrafica m = margesGrafica(
+        factorZoom(), fontMetrics(), rect(), e.dos, titolGrafica(m_eixos.first, m_eixos.second));
+    return { areaGrafica(rect(), m), e };
 }
 
 void GraficaTemps::paintEvent(QPaintEvent *)
 {
-    m_escala = escalaGrafica(m_ctx.model.registre, m_k);
-    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos, m_k);
+    const auto [v, h] = m_eixos;
+    const Registre &reg = m_ctx.model.registre;
+    m_escala = m_eines ? m_eines->escala(m_k) : escalaGrafica(reg, v, h);
+    const QString titol = titolGrafica(v, h);
+    const MargesGrafica m = margesGrafica(factorZoom(), fontMetrics(), rect(), m_escala.dos, titol);
     QPainter g(this);
     const QRect area = areaGrafica(rect(), m);
     if (area.width() < 10 || area.height() < 10) {
@@ -422,20 +604,82 @@ void GraficaTemps::paintEvent(QPaintEvent *)
         return;
     }
     // The axes, numbers and legend are drawn again only when their scale, size or objects
-    // change; in between they are one copied picture.
-    const Fons clau { size(), devicePixelRatioF(), m_escala, font() };
+    // change; in between they are one copied picture. What the tools draw under the curves (a
+    // sketch, a target, a shaded area) is in it too, drawn again only when it changes.
+    const Fons clau { size(), devicePixelRatioF(), m_escala, font(), m_eixos,
+        m_eines ? m_eines->revisioSota(m_k) : 0 };
     if (!(clau == m_clauFons)) {
         m_fons = QPixmap(size() * devicePixelRatioF());
         m_fons.setDevicePixelRatio(devicePixelRatioF());
         QPainter f(&m_fons);
         f.setFont(font());
-        pintaFonsGrafica(f, rect(), m, m_escala, m_k);
+        pintaFonsGrafica(f, rect(), m, m_escala, titol, titolEix(h));
+        if (m_eines)
+            m_eines->pintaSota(f, m_k, rect(), m, m_escala, 1);
         m_clauFons = clau;
     }
     g.drawPixmap(0, 0, m_fons);
-    pintaCorbesGrafica(g, rect(), m, m_escala, m_ctx.model.registre, m_k, 1);
-    if (marcaTemps())
+    // A sketch waiting for its run hides an earlier run's curve.
+    const bool registre = !m_eines || m_eines->mostraRegistre(m_k);
+    if (registre)
+        pintaCorbesGrafica(g, rect(), m, m_escala, reg, v, h, 1);
+    if (registre && h == Eix::T && marcaTemps())
         pintaMarcaGrafica(g, rect(), m, m_escala, m_ctx.model.sim.t);
+    if (m_eines)
+        m_eines->pintaSobre(g, m_k, rect(), m, m_escala, 1, true);
+}
+
+void GraficaTemps::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && m_eines && m_eines->prem(m_k, e->position()))
+        e->accept();
+    else
+        QWidget::mousePressEvent(e);
+}
+
+void GraficaTemps::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_eines && m_eines->mou(m_k, e->position()))
+        e->accept();
+    else
+        QWidget::mouseMoveEvent(e);
+}
+
+void GraficaTemps::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && m_eines && m_eines->deixa(m_k, e->position()))
+        e->accept();
+    else
+        QWidget::mouseReleaseEvent(e);
+}
+
+void GraficaTemps::leaveEvent(QEvent *e)
+{
+    if (m_eines)
+        m_eines->surt(m_k);
+    QWidget::leaveEvent(e);
+}
+
+void GraficaTemps::keyPressEvent(QKeyEvent *e)
+{
+    if (m_eines && m_eines->tecla(m_k, *e))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void GraficaTemps::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (m_eines)
+        m_eines->enfocada(m_k, true);
+}
+
+void GraficaTemps::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    if (m_eines)
+        m_eines->enfocada(m_k, false);
 }
 
 FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
@@ -444,6 +688,7 @@ FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
 {
     setAccessibleName(QStringLiteral("Gràfiques en funció del temps"));
     auto *graella = new QGridLayout(this);
+    m_graella = graella;
     for (int k = 0; k < 6; ++k) {
         m_grafiques[k] = new GraficaTemps(ctx, k, this);
         graella->addWidget(m_grafiques[k], k / 2, k % 2);
@@ -455,8 +700,69 @@ FinestraGrafiques::FinestraGrafiques(const Context &ctx, QWidget *pare)
             m_accioDesa();
     });
     graella->addWidget(m_desa, 3, 1, Qt::AlignRight);
+    // The tools, in the same row, left: the graphs keep their size while they are hidden. Their
+    // panel is made the first time they are shown.
+    m_eines = std::make_unique<EinesGrafiques>(ctx, m_grafiques);
+    for (GraficaTemps *g : m_grafiques)
+        g->posaEines(m_eines.get());
+    m_botoEines = new QPushButton(QStringLiteral("Eines de les gràfiques"), this);
+    m_botoEines->setCheckable(true);
+    m_botoEines->setAccessibleName(QStringLiteral("Eines de les gràfiques"));
+    posaConsell(m_botoEines,
+        QStringLiteral("Mostra les eines per treballar amb les gràfiques: els eixos de cada "
+                       "gràfica, l'esbós abans de la simulació, el pendent i l'àrea"));
+    connect(m_botoEines, &QPushButton::toggled, this, [this](bool si) { mostraEines(si); });
+    graella->addWidget(m_botoEines, 3, 0, Qt::AlignLeft);
     resize(900, 680);
     segueixZoom();
+}
+
+FinestraGrafiques::~FinestraGrafiques()
+{
+    // The graphs and the panel are deleted with the window, after the tools they point at.
+    for (GraficaTemps *g : m_grafiques)
+        g->posaEines(nullptr);
+    delete m_panell;
+}
+
+void FinestraGrafiques::mostraEines(bool si)
+{
+    if (si && !m_panell) {
+        m_panell = m_eines->panell(this);
+        m_graella->addWidget(m_panell, 4, 0, 1, 2);
+    }
+    if (m_panell)
+        m_panell->setVisible(si);
+    // A graph that had the focus gives it back to the button that hid the tools.
+    if (!si
+        && std::find(m_grafiques.begin(), m_grafiques.end(), focusWidget()) != m_grafiques.end())
+        m_botoEines->setFocus();
+    m_eines->activa(si);
+}
+
+std::array<std::pair<Eix, Eix>, 6> FinestraGrafiques::eixos() const
+{
+    return m_eines->eixos();
+}
+
+bool FinestraGrafiques::posaEixos(const std::array<std::pair<Eix, Eix>, 6> &e)
+{
+    return m_eines->posaEixos(e);
+}
+
+void FinestraGrafiques::onEixos(std::function<void(const std::array<std::pair<Eix, Eix>, 6> &)> f)
+{
+    m_eines->onEixos(std::move(f));
+}
+
+void FinestraGrafiques::posaDuradaEsbos(std::optional<double> s)
+{
+    m_eines->posaDuradaEsbos(s);
+}
+
+void FinestraGrafiques::posaObjectiu(std::optional<CorbaObjectiu> o)
+{
+    m_eines->posaObjectiu(std::move(o));
 }
 
 void FinestraGrafiques::segueixZoom()
@@ -466,10 +772,13 @@ void FinestraGrafiques::segueixZoom()
         g->setMinimumSize(qRound(220 * factorZoom()), qRound(150 * factorZoom()));
         g->update();
     }
+    if (m_eines)
+        m_eines->segueixZoom();
 }
 
 void FinestraGrafiques::actualitza()
 {
+    m_eines->actualitza();
     const unsigned long versio = m_ctx.model.registre.versio();
     const bool marca = m_grafiques[0]->marcaTemps();
     if (versio == m_versio && marca == m_marca && (!marca || m_t == m_ctx.model.sim.t))
@@ -481,26 +790,46 @@ void FinestraGrafiques::actualitza()
         g->update();
 }
 
-void FinestraGrafiques::pinta(QPainter &g, const QSize &mida, double gruix) const
+void FinestraGrafiques::pintaGrafica(
+    QPainter &g, int k, const QRect &lloc, double zoom, double gruix, bool marca) const
 {
     const Registre &r = m_ctx.model.registre;
+    const auto [v, h] = m_grafiques[k]->eixos();
+    const EscalaGrafica e = m_eines->escala(k);
+    const QString titol = titolGrafica(v, h);
+    const MargesGrafica m = margesGrafica(zoom, g.fontMetrics(), lloc, e.dos, titol);
+    pintaFonsGrafica(g, lloc, m, e, titol, titolEix(h));
+    m_eines->pintaSota(g, k, lloc, m, e, gruix);
+    const bool registre = m_eines->mostraRegistre(k);
+    if (registre)
+        pintaCorbesGrafica(g, lloc, m, e, r, v, h, gruix);
+    if (marca && registre && h == Eix::T)
+        pintaMarcaGrafica(g, lloc, m, e, m_ctx.model.sim.t);
+    m_eines->pintaSobre(g, k, lloc, m, e, gruix, false);
+}
+
+void FinestraGrafiques::pinta(QPainter &g, const QSize &mida, double gruix) const
+{
     const bool marca = m_grafiques[0]->marcaTemps();
     const int ample = mida.width() / 2, alt = mida.height() / 3;
     g.fillRect(QRect(QPoint(0, 0), mida), Qt::white);
     for (int k = 0; k < 6; ++k) {
         const QRect lloc((k % 2) * ample, (k / 2) * alt, ample - 6, alt - 6);
-        const EscalaGrafica e = escalaGrafica(r, k);
-        const MargesGrafica m = margesGrafica(factorZoom(), g.fontMetrics(), lloc, e.dos, k);
-        pintaFonsGrafica(g, lloc, m, e, k);
-        pintaCorbesGrafica(g, lloc, m, e, r, k, gruix);
-        if (marca)
-            pintaMarcaGrafica(g, lloc, m, e, m_ctx.model.sim.t);
+        pintaGrafica(g, k, lloc, factorZoom(), gruix, marca);
     }
+}
+
+QSize FinestraGrafiques::midaImatge() const
+{
+    int baix = m_desa->height();
+    if (m_panell && m_panell->isVisible())
+        baix += m_panell->height() + std::max(0, m_graella->verticalSpacing());
+    return { width(), height() - baix };
 }
 
 QByteArray FinestraGrafiques::png() const
 {
-    const QSize mida(width(), height() - m_desa->height());
+    const QSize mida = midaImatge();
     const qreal dpr = devicePixelRatioF();
     QImage imatge(mida * dpr, QImage::Format_RGB32);
     imatge.setDevicePixelRatio(dpr);
@@ -521,7 +850,7 @@ QByteArray FinestraGrafiques::png() const
 
 QByteArray FinestraGrafiques::svg() const
 {
-    const QSize mida(width(), height() - m_desa->height());
+    const QSize mida = midaImatge();
     QByteArray dades;
     QBuffer b(&dades);
     b.open(QIODevice::WriteOnly);

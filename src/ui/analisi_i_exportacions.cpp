@@ -352,6 +352,12 @@ FullTreball FrmPrincipal::fullTreball() const
     // shows the readouts' numbers.
     f.grafiques = !amagat(Repte::Grafiques);
     f.taula = !amagat(Repte::Grafiques) && !amagat(Repte::Lectures);
+    // The graphs as their window draws them: the axes chosen there and what its tools show.
+    if (m_grafiques)
+        f.grafica = [g = m_grafiques](QPainter &p, int k, const QRect &lloc, double zoom,
+                        double gruix, bool marca) {
+            g->pintaGrafica(p, k, lloc, zoom, gruix, marca);
+        };
     if (const std::optional<Repte> &repte = m_partida.repte()) {
         RepteFullTreball r;
         r.pregunta = repte->pregunta;

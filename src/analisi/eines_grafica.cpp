@@ -17,13 +17,6 @@ QString nomEix(Eix q)
     return QString::fromUtf16(noms[std::clamp(static_cast<int>(q), 0, nombreEixos - 1)]);
 }
 
-QString unitatEix(Eix q)
-{
-    static const char16_t *const unitats[nombreEixos]
-        = { u"s", u"m", u"m", u"m/s", u"m/s", u"m/s", u"m/s²", u"m/s²" };
-    return QString::fromUtf16(unitats[std::clamp(static_cast<int>(q), 0, nombreEixos - 1)]);
-}
-
 QString unitatPendent(Eix q)
 {
     switch (q) {

@@ -4,6 +4,7 @@
 
 #include "analisi/corba_objectiu.h"
 #include "analisi/grafiques.h"
+#include "leccio/repte.h"
 #include "sim/corbes.h"
 
 #include <QPainter>
@@ -28,9 +29,8 @@ struct LleiEina
     bool operator==(const LleiEina &) const = default;
 };
 
-// An axis's name and unit alone: "x", "|v|", "m/s²".
+// An axis's name alone: "x", "|v|"; its unit is the lesson's table's (unitatEix).
 QString nomEix(Eix q);
-QString unitatEix(Eix q);
 // The unit of q's slope against time: "m/s" for a position, "m/s²" for a velocity or the speed,
 // "m/s³" for an acceleration; empty for time.
 QString unitatPendent(Eix q);

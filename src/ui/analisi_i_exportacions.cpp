@@ -154,8 +154,26 @@ void FrmPrincipal::mnuAGrafiques_Click()
         m_grafiques->onDesa([this] { desaGrafiques(); });
         comparteixTecles(m_grafiques);
         situaAuxiliar(m_grafiques, QStringLiteral("finestres/grafiques"), true);
+        m_grafiques->onEixos([this](const std::array<std::pair<Eix, Eix>, 6> &e) {
+            m_eixosGrafiques = e;
+            comprovaCanvis();
+        });
+        mostraEixosGrafiques();
     }
     mostraAlDavant(m_grafiques);
+}
+
+void FrmPrincipal::mostraEixosGrafiques()
+{
+    if (!m_grafiques)
+        return;
+    m_grafiques->posaEixos(m_eixosGrafiques);
+    m_grafiques->posaDuradaEsbos(m_duradaEsbos);
+    std::optional<CorbaObjectiu> objectiu;
+    if (const std::optional<Repte> &r = m_partida.repte(); r && r->tipus == Repte::Tipus::Grafica)
+        objectiu = CorbaObjectiu { r->quantitatGrafica, r->duradaGrafica, r->tipusObjectiu,
+            r->constantsObjectiu, r->objecte };
+    m_grafiques->posaObjectiu(objectiu);
 }
 
 void FrmPrincipal::mnuATaula_Click()

@@ -155,6 +155,9 @@ public:
     // an attempt ends.
     void posaRepte(const Repte &r);
     void treuRepte();
+    // The graphs window, when made, shows the lesson's axes and sketch length, and a graph
+    // challenge's target curve.
+    void mostraEixosGrafiques();
     const std::optional<Repte> &repte() const { return m_partida.repte(); }
     FinestraRepte *finestraRepte() const { return m_finestraRepte; }
     int intentsRepte() const { return m_partida.intents(); }

@@ -173,6 +173,11 @@ void FrmPrincipal::posaRepte(const Repte &r)
     }
     m_finestraRepte->show();
     m_finestraRepte->raise();
+    // A graph to match is played on the graphs window, where its target curve is drawn.
+    if (r.tipus == Repte::Tipus::Grafica)
+        mnuAGrafiques_Click();
+    else
+        mostraEixosGrafiques();
     comprovaCanvis();
 }
 
@@ -191,6 +196,7 @@ void FrmPrincipal::treuRepte()
     bloquejaRepte(false);
     m_capaDiana->posa(std::nullopt);
     m_finestraRepte->hide();
+    mostraEixosGrafiques();
     actualitzaMenuReptes();
 }
 

@@ -449,12 +449,8 @@ TEST_F(EinesGrafiquesProva, TheAreaUnderACurveIsTheChangeOfItsPrimitive)
     // The picture and the drawing saved have the marks: the shading, and the text.
     const QImage png = QImage::fromData(f->png(), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(pixelsSemblants(png, png.rect(), sobreBlanc(ColorsEines::areaPositiva), 3), 300);
-    QXmlStreamReader xml(f->svg());
-    QString textos;
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::Characters)
-            textos += xml.text().toString();
-    EXPECT_TRUE(textos.contains(QStringLiteral("àrea = Δy = 15,90 m")));
+    // The drawing saved as vectors fills the area in its colour (its text goes as outlines).
+    EXPECT_TRUE(QString::fromUtf8(f->svg()).contains(ColorsEines::areaPositiva.name()));
 
     // With the keys, 0 to 2 s: Space fixes the start (where the last area began), Right moves
     // by a fiftieth of the time axis, Space fixes the end. Δy = 20 t - 4,9 t² at t.

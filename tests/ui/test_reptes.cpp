@@ -4,6 +4,7 @@
 // attempt stops exactly at the moment, the verdict reads the exact value, the hidden parts stay
 // hidden until then, a target is judged on the exact crossing; and made by a teacher in the
 // dialog, saved and opened again.
+#include "analisi/eines_grafiques.h"
 #include "analisi/grafiques.h"
 #include "analisi/taula.h"
 #include "finestra_prova.h"
@@ -663,6 +664,61 @@ TEST_F(Reptes, TheExampleChallengesOpenAndPlay)
     QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
     ASSERT_TRUE(fins());
     EXPECT_TRUE(resultat().startsWith(QStringLiteral("Diana!"))) << resultat().toStdString();
+}
+
+// The graph to match of docs/leccions: its target on the graphs window, the one box to find empty
+// and open, the others locked; a guess far off, then the launch speed of the target's curve.
+TEST_F(Reptes, TheExampleGraphChallengeIsPlayedToAVerdict)
+{
+    mostra();
+    const QString carpeta = QStringLiteral(VELOTRAX_LLICONS);
+    ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-grafica-vy.vtx")));
+    ASSERT_TRUE(w->repte());
+    ASSERT_TRUE(w->grafiques() && w->grafiques()->isVisible()) << "the target is drawn there";
+    const std::optional<CorbaObjectiu> &objectiu = w->grafiques()->eines().objectiu();
+    ASSERT_TRUE(objectiu);
+    EXPECT_EQ(objectiu->q, Eix::Vy);
+    EXPECT_EQ(objectiu->durada, 3);
+    EXPECT_NE(w->grafiques()->eines().graficaDe(Eix::Vy), -1);
+    EXPECT_TRUE(w->c.txtDades[3]->text().isEmpty());
+    EXPECT_FALSE(w->c.txtDades[3]->isReadOnly());
+    EXPECT_TRUE(w->c.txtDades[2]->isReadOnly());
+
+    // vy = 10 - 9,8 t against 15 - 9,8 t: 5 m/s apart all along, over twice the 0,5 m/s.
+    escriu(w->c.txtDades[3], QStringLiteral("10"));
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_NEAR(w->model.sim.t, 3, 1e-12) << "the run ends with the target's curve";
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Lluny"))) << resultat().toStdString();
+    EXPECT_TRUE(resultat().contains(QStringLiteral("5,00 m/s"))) << resultat().toStdString();
+
+    QTest::mouseClick(w->finestraRepte()->cmdTornaAProvar, Qt::LeftButton);
+    escriu(w->c.txtDades[3], QStringLiteral("15,2"));
+    QTest::mouseClick(w->finestraRepte()->cmdLlanca, Qt::LeftButton);
+    ASSERT_TRUE(fins());
+    EXPECT_TRUE(resultat().contains(QStringLiteral("Molt bé!"))) << resultat().toStdString();
+
+    // Taken away, the target goes from the graphs.
+    w->aplicaLeccio(tir());
+    EXPECT_FALSE(w->grafiques()->eines().objectiu());
+}
+
+// The sketch-then-run lesson of docs/leccions gives its sketch's length to the graphs window,
+// and keeps it when saved again.
+TEST_F(Reptes, TheExampleSketchLessonSetsTheSketchsLength)
+{
+    mostra();
+    const QString cami = QStringLiteral(VELOTRAX_LLICONS "/esbos-mrua-vs-tir-parabolic.vtx");
+    ASSERT_TRUE(w->obreLeccio(cami));
+    EXPECT_EQ(w->leccioActual().duradaEsbos, 2.0);
+    w->menus.mnuAGrafiques->trigger();
+    ASSERT_TRUE(w->grafiques());
+    EXPECT_EQ(w->grafiques()->eines().duradaCaixa(), 2.0);
+    // What the window would save is the lesson as the file has it.
+    const auto delFitxer = llegeixLeccio(contingut(cami));
+    ASSERT_TRUE(std::holds_alternative<Leccio>(delFitxer));
+    EXPECT_EQ(w->leccioActual(), std::get<Leccio>(delFitxer));
+    EXPECT_FALSE(w->isWindowModified());
 }
 
 TEST_F(Reptes, AltKOpensTheMenuAndAnExampleEndsTheChallenge)

@@ -243,8 +243,11 @@ QPointF EinesGrafiques::valorsDePixel(int k, QPointF p) const
     const auto [area, e] = m_grafiques[std::size_t(k)]->marc();
     if (area.width() <= 0 || area.height() <= 0)
         return { e.t0, e.v0 };
-    return { e.t0 + (p.x() - area.left()) / area.width() * (e.t1 - e.t0),
-        e.v1 - (p.y() - area.top()) / area.height() * (e.v1 - e.v0) };
+    // Weighed between the ends rather than along the span: a sketch's range from -1e308 to
+    // 1e308 has no finite span.
+    const double ft = (p.x() - area.left()) / area.width();
+    const double fv = (p.y() - area.top()) / area.height();
+    return { (1 - ft) * e.t0 + ft * e.t1, (1 - fv) * e.v1 + fv * e.v0 };
 }
 
 std::pair<double, double> EinesGrafiques::puntEsbos(int k, QPointF p) const

@@ -330,6 +330,34 @@ TEST_F(EinesGrafiquesProva, ASketchIsDrawnWithTheKeysAlone)
         << resultat().toStdString();
 }
 
+// x starting at 1e308 m: twice its size is past the largest number, and the sketch's range is the
+// widest, -1e308 to 1e308, a span with no finite size. A point set with the pointer still lies
+// where it was set: at 0 halfway up the frame, at 1e308 on its top row.
+TEST_F(EinesGrafiquesProva, ASketchOnTheWidestRangeLiesUnderThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(llanca("2"));
+    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(ambEines());
+    EinesGrafiques &ei = f->eines();
+    w->c.txtDades[0]->setText(QStringLiteral("1e308"));
+    ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Esbos));
+    const EscalaGrafica e = f->grafica(0)->marc().second;
+    ASSERT_EQ(e.v1, 1e308);
+    ASSERT_EQ(e.v0, -1e308);
+
+    const QRect r = marc(0);
+    clic(0, QPoint(pixel(0, 0.5, 0).x(), r.top() + r.height() / 2));
+    clic(0, QPoint(pixel(0, 1.5, 0).x(), r.top()));
+    const Punts *esbos = ei.esbos(0);
+    ASSERT_TRUE(esbos);
+    ASSERT_EQ(esbos->size(), 2u);
+    // Within a pixel's height of 0: 2e308 over the frame's height.
+    EXPECT_LE(std::abs((*esbos)[0].second), 2 * (1e308 / r.height())) << (*esbos)[0].second;
+    EXPECT_EQ((*esbos)[1].second, 1e308);
+    EXPECT_NEAR((*esbos)[1].first, 1.5, 0.02);
+}
+
 // "Pendent" on the throw paused at 1,5 s: the tangent's slope at a time is the height of the
 // derivative's graph there, written with the same number on both; two times give the chord and
 // its mean rate; the keys move the time and fix it; Delete takes the fixed times away.

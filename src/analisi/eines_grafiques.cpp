@@ -243,8 +243,11 @@ QPointF EinesGrafiques::valorsDePixel(int k, QPointF p) const
     const auto [area, e] = m_grafiques[std::size_t(k)]->marc();
     if (area.width() <= 0 || area.height() <= 0)
         return { e.t0, e.v0 };
-    return { e.t0 + (p.x() - area.left()) / area.width() * (e.t1 - e.t0),
-        e.v1 - (p.y() - area.top()) / area.height() * (e.v1 - e.v0) };
+    // Weighed between the ends rather than along the span: a sketch's range from -1e308 to
+    // 1e308 has no finite span.
+    const double ft = (p.x() - area.left()) / area.width();
+    const double fv = (p.y() - area.top()) / area.height();
+    return { (1 - ft) * e.t0 + ft * e.t1, (1 - fv) * e.v1 + fv * e.v0 };
 }
 
 std::pair<double, double> EinesGrafiques::puntEsbos(int k, QPointF p) const
@@ -280,8 +283,9 @@ void EinesGrafiques::canviaEixos(int k, std::pair<Eix, Eix> e, bool usuari)
     Grafica &gr = m_g[std::size_t(k)];
     gr.esbos.reset();
     gr.comparat.reset();
-    gr.a.reset(), gr.b.reset(), gr.punter.reset();
-    gr.tracant = gr.arrossegant = false;
+    gr.temps = {};
+    gr.punter.reset();
+    gr.teclat = gr.tracant = gr.arrossegant = false;
     gr.avis.clear();
     ++gr.revisioSota;
     m_grafiques[std::size_t(k)]->posaEixos(e);
@@ -365,7 +369,8 @@ void EinesGrafiques::posaEina(Eina e)
     if (e == m_eina)
         return;
     m_eina = e;
-    netejaMarques();
+    // Each tool's fixed times and marks stay; only what followed the pointer goes.
+    deixaPunter();
     for (Grafica &gr : m_g) {
         gr.avis.clear();
         if (gr.esbos && gr.esbos->punts.empty()) {
@@ -409,12 +414,61 @@ void EinesGrafiques::esborraEsbos(int k)
     redibuixa();
 }
 
-void EinesGrafiques::netejaMarques()
+std::optional<std::size_t> EinesGrafiques::mesuraDe(Eina e)
+{
+    switch (e) {
+    case Eina::Pendent:
+        return mesuraPendent;
+    case Eina::Area:
+        return mesuraArea;
+    case Eina::Cap:
+    case Eina::Esbos:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> EinesGrafiques::tempsA(int k, Eina e) const
+{
+    const auto i = mesuraDe(e);
+    return i ? m_g[std::size_t(k)].temps[*i].a : std::nullopt;
+}
+
+std::optional<double> EinesGrafiques::tempsB(int k, Eina e) const
+{
+    const auto i = mesuraDe(e);
+    return i ? m_g[std::size_t(k)].temps[*i].b : std::nullopt;
+}
+
+EinesGrafiques::TempsFixats *EinesGrafiques::fixatsActuals(int k)
+{
+    const auto i = mesuraDe(m_eina);
+    return i ? &m_g[std::size_t(k)].temps[*i] : nullptr;
+}
+
+bool EinesGrafiques::algunaMarca() const
+{
+    const auto fixat = [](const TempsFixats &f) {
+        return f.a || f.b;
+    };
+    return std::any_of(m_g.begin(), m_g.end(), [&fixat](const Grafica &gr) {
+        return gr.punter || std::any_of(gr.temps.begin(), gr.temps.end(), fixat);
+    });
+}
+
+void EinesGrafiques::deixaPunter()
 {
     for (Grafica &gr : m_g) {
-        gr.a.reset(), gr.b.reset(), gr.punter.reset();
+        gr.punter.reset();
         gr.teclat = gr.arrossegant = gr.tracant = false;
     }
+}
+
+void EinesGrafiques::netejaMarques()
+{
+    deixaPunter();
+    for (Grafica &gr : m_g)
+        gr.temps = {};
 }
 
 void EinesGrafiques::avisa(int k, const QString &text)
@@ -473,12 +527,12 @@ void EinesGrafiques::editat(int k)
 
 void EinesGrafiques::fixaTemps(int k, double t)
 {
-    Grafica &gr = m_g[std::size_t(k)];
+    TempsFixats &f = *fixatsActuals(k);
     // A first time, then a second; a third starts again.
-    if (gr.a && !gr.b)
-        gr.b = t;
+    if (f.a && !f.b)
+        f.b = t;
     else
-        gr.a = t, gr.b.reset();
+        f.a = t, f.b.reset();
 }
 
 bool EinesGrafiques::mesurable(int k)
@@ -529,14 +583,15 @@ bool EinesGrafiques::prem(int k, QPointF p)
     if (!mesurable(k))
         return true;
     const double t = tempsMesura(valorsDePixel(k, p).x());
+    TempsFixats &f = *fixatsActuals(k);
     gr.teclat = false;
     if (m_eina == Eina::Pendent) {
         fixaTemps(k, t);
         gr.punter = t;
-    } else if (gr.a && !gr.b) {
-        gr.b = t;
+    } else if (f.a && !f.b) {
+        f.b = t;
     } else {
-        gr.a = t, gr.b.reset();
+        f.a = t, f.b.reset();
         gr.arrossegant = true;
         gr.premut = p;
     }
@@ -572,7 +627,7 @@ bool EinesGrafiques::mou(int k, QPointF p)
     case Eina::Area:
         if (!gr.arrossegant || QLineF(p, gr.premut).length() <= distanciaClic)
             return false;
-        gr.b = tempsMesura(valorsDePixel(k, p).x());
+        gr.temps[mesuraArea].b = tempsMesura(valorsDePixel(k, p).x());
         recalculaMarques();
         return true;
     case Eina::Cap:
@@ -592,10 +647,11 @@ bool EinesGrafiques::deixa(int k, QPointF p)
     if (gr.arrossegant) {
         gr.arrossegant = false;
         // A click fixes the first time and waits for the second; a drag fixes both.
+        std::optional<double> &b = gr.temps[mesuraArea].b;
         if (QLineF(p, gr.premut).length() > distanciaClic)
-            gr.b = tempsMesura(valorsDePixel(k, p).x());
+            b = tempsMesura(valorsDePixel(k, p).x());
         else
-            gr.b.reset();
+            b.reset();
         recalculaMarques();
         return true;
     }
@@ -651,8 +707,10 @@ bool EinesGrafiques::tecla(int k, const QKeyEvent &e)
         }
         return true;
     }
+    TempsFixats &f = *fixatsActuals(k);
     if (esborra) {
-        gr.a.reset(), gr.b.reset();
+        // Only this tool's times on this graph: the other tool's marks stay.
+        f = {};
         recalculaMarques();
         return true;
     }
@@ -661,7 +719,7 @@ bool EinesGrafiques::tecla(int k, const QKeyEvent &e)
     if (!mesurable(k))
         return true;
     const auto [t0, t1] = tempsRegistre();
-    double t = gr.punter.value_or(gr.a.value_or(t0));
+    double t = gr.punter.value_or(f.a.value_or(t0));
     if (fletxa) {
         const EscalaGrafica e = m_grafiques[std::size_t(k)]->marc().second;
         t += (key == Qt::Key_Right ? 1 : -1) * (e.t1 - e.t0) / passosTemps / pas;
@@ -679,111 +737,133 @@ bool EinesGrafiques::tecla(int k, const QKeyEvent &e)
 
 // What the tools show.
 
+void EinesGrafiques::marquesPendent(
+    int k, const LleiEina &l, std::array<std::array<Marques, nombreMesures>, 6> &noves) const
+{
+    const Grafica &gr = m_g[std::size_t(k)];
+    const TempsFixats &f = gr.temps[mesuraPendent];
+    const Eix q = m_eixos[std::size_t(k)].first;
+    const auto valor = [&l](Eix quina, double t) {
+        return valorLlei(l.tipus, l.constants, quina, t);
+    };
+    Marques &mq = noves[std::size_t(k)][mesuraPendent];
+    // The tangent: at the pointer's (or the keys') time while the tool is used; else, where a
+    // first time is fixed alone, at that time, which stays while another tool is used.
+    std::optional<double> tTangent;
+    if (m_eina == Eina::Pendent && gr.punter)
+        tTangent = gr.punter;
+    else if (f.a && !f.b)
+        tTangent = f.a;
+    if (tTangent) {
+        const double t = *tTangent;
+        const auto v = valor(q, t);
+        const auto s = pendent(l.tipus, l.constants, q, t);
+        if (v && s) {
+            mq.tangent = MarcaTangent { t, *v, *s, textPendent(q, t, *s) };
+            mq.textos << mq.tangent->text + u'.';
+            // Its height on the graph of the derivative: the same number.
+            const auto d = derivadaDe(q);
+            const int j = d ? graficaDe(*d) : -1;
+            if (j >= 0) {
+                Marques &mj = noves[std::size_t(j)][mesuraPendent];
+                const QString n = nombreEina(*s) + u' ' + unitatPendent(q);
+                mj.derivada = MarcaPunt { t, *s, n };
+                mj.textos << QStringLiteral("%1 a t = %2: %3, el pendent de %4 en aquest "
+                                            "instant.")
+                                 .arg(nomEix(*d), segonsEina(t), n, nomEix(q));
+            }
+        } else if (v) {
+            mq.textos << QStringLiteral("A t = %1 la corba fa un angle: no hi té pendent.")
+                             .arg(segonsEina(t));
+        }
+    }
+    if (f.a && f.b) {
+        const auto va = valor(q, *f.a), vb = valor(q, *f.b);
+        const auto pm = pendentMitjana(l.tipus, l.constants, q, *f.a, *f.b);
+        if (va && vb && pm) {
+            mq.corda = MarcaSegment { { *f.a, *va }, { *f.b, *vb },
+                textPendentMitja(q, *f.a, *f.b, *pm) };
+            mq.textos << mq.corda->text + u'.';
+        } else {
+            mq.textos << QStringLiteral("Els dos instants han de ser diferents.");
+        }
+    } else if (f.a) {
+        if (const auto va = valor(q, *f.a))
+            mq.fixats.push_back({ *f.a, *va });
+        mq.textos << QStringLiteral("Primer instant a t = %1: tria'n un altre per al pendent "
+                                    "mitjà.")
+                         .arg(segonsEina(*f.a));
+    }
+}
+
+void EinesGrafiques::marquesArea(
+    int k, const LleiEina &l, std::array<std::array<Marques, nombreMesures>, 6> &noves) const
+{
+    const TempsFixats &f = m_g[std::size_t(k)].temps[mesuraArea];
+    const Eix q = m_eixos[std::size_t(k)].first;
+    const auto p = primitivaDe(q);
+    if (!p)
+        return;
+    const auto valor = [&l](Eix quina, double t) {
+        return valorLlei(l.tipus, l.constants, quina, t);
+    };
+    Marques &mq = noves[std::size_t(k)][mesuraArea];
+    if (f.a && f.b && *f.a != *f.b) {
+        const double t1 = std::min(*f.a, *f.b), t2 = std::max(*f.a, *f.b);
+        const auto ar = area(l.tipus, l.constants, q, t1, t2);
+        if (!ar)
+            return;
+        mq.area = MarcaArea { t1, t2, l, textArea(q, ar->total) };
+        QString text = QStringLiteral("Entre %1 i %2, %3.")
+                           .arg(segonsEina(t1), segonsEina(t2), mq.area->text);
+        if (ar->positiva > 0 && ar->negativa < 0)
+            text += QStringLiteral(" Per sobre de l'eix: %1 %3; per sota: %2 %3.")
+                        .arg(nombreEina(ar->positiva), nombreEina(ar->negativa), unitatEix(*p));
+        mq.textos << text;
+        // The same change on the graph of the primitive.
+        const int j = graficaDe(*p);
+        const auto p1 = valor(*p, t1), p2 = valor(*p, t2);
+        if (j >= 0 && p1 && p2) {
+            Marques &mj = noves[std::size_t(j)][mesuraArea];
+            const QString canvi = textCanvi(*p, ar->total);
+            mj.primitiva = MarcaSegment { { t1, *p1 }, { t2, *p2 }, canvi };
+            mj.textos << QStringLiteral("%1 entre %2 i %3, igual que l'àrea sota la gràfica de "
+                                        "%4.")
+                             .arg(canvi, segonsEina(t1), segonsEina(t2), nomEix(q));
+        }
+    } else if (f.a || f.b) {
+        const double t = f.a.value_or(f.b.value_or(0));
+        if (const auto va = valor(q, t))
+            mq.fixats.push_back({ t, *va });
+        mq.textos << QStringLiteral("Inici a t = %1: tria el final.").arg(segonsEina(t));
+    }
+}
+
 void EinesGrafiques::recalculaMarques()
 {
-    std::array<Marques, 6> noves;
-    const bool mesura = m_actives && (m_eina == Eina::Pendent || m_eina == Eina::Area);
-    m_lleiMarques = mesura && potMesurar() ? lleiActual() : std::nullopt;
-    const bool algun = std::any_of(
-        m_g.begin(), m_g.end(), [](const Grafica &gr) { return gr.punter || gr.a || gr.b; });
-    if (m_lleiMarques && algun) {
-        const LleiEina &l = *m_lleiMarques;
-        const auto valor = [&l](Eix q, double t) {
-            return valorLlei(l.tipus, l.constants, q, t);
-        };
+    std::array<std::array<Marques, nombreMesures>, 6> noves;
+    // Both tools' marks, whichever is used, while the tools are shown.
+    m_lleiMarques = m_actives && potMesurar() ? lleiActual() : std::nullopt;
+    if (m_lleiMarques && algunaMarca())
         for (int k = 0; k < 6; ++k) {
-            const Grafica &gr = m_g[std::size_t(k)];
             const auto [q, h] = m_eixos[std::size_t(k)];
             if (h != Eix::T || q == Eix::T)
                 continue;
-            Marques &mq = noves[std::size_t(k)];
-            if (m_eina == Eina::Pendent) {
-                if (gr.punter) {
-                    const double t = *gr.punter;
-                    const auto v = valor(q, t);
-                    const auto s = pendent(l.tipus, l.constants, q, t);
-                    if (v && s) {
-                        mq.tangent = MarcaTangent { t, *v, *s, textPendent(q, t, *s) };
-                        mq.textos << mq.tangent->text + u'.';
-                        // Its height on the graph of the derivative: the same number.
-                        const auto d = derivadaDe(q);
-                        const int j = d ? graficaDe(*d) : -1;
-                        if (j >= 0) {
-                            const QString n = nombreEina(*s) + u' ' + unitatPendent(q);
-                            noves[std::size_t(j)].derivada = MarcaPunt { t, *s, n };
-                            noves[std::size_t(j)].textos
-                                << QStringLiteral("%1 a t = %2: %3, el pendent de %4 en aquest "
-                                                  "instant.")
-                                       .arg(nomEix(*d), segonsEina(t), n, nomEix(q));
-                        }
-                    } else if (v) {
-                        mq.textos << QStringLiteral("A t = %1 la corba fa un angle: no hi té "
-                                                    "pendent.")
-                                         .arg(segonsEina(t));
-                    }
-                }
-                if (gr.a && gr.b) {
-                    const auto va = valor(q, *gr.a), vb = valor(q, *gr.b);
-                    const auto pm = pendentMitjana(l.tipus, l.constants, q, *gr.a, *gr.b);
-                    if (va && vb && pm) {
-                        mq.corda = MarcaSegment { { *gr.a, *va }, { *gr.b, *vb },
-                            textPendentMitja(q, *gr.a, *gr.b, *pm) };
-                        mq.textos << mq.corda->text + u'.';
-                    } else {
-                        mq.textos << QStringLiteral("Els dos instants han de ser diferents.");
-                    }
-                } else if (gr.a) {
-                    if (const auto va = valor(q, *gr.a))
-                        mq.fixats.push_back({ *gr.a, *va });
-                    mq.textos << QStringLiteral("Primer instant a t = %1: tria'n un altre per al "
-                                                "pendent mitjà.")
-                                     .arg(segonsEina(*gr.a));
-                }
-            } else if (const auto p = primitivaDe(q)) {
-                if (gr.a && gr.b && *gr.a != *gr.b) {
-                    const double t1 = std::min(*gr.a, *gr.b), t2 = std::max(*gr.a, *gr.b);
-                    if (const auto ar = area(l.tipus, l.constants, q, t1, t2)) {
-                        mq.area = MarcaArea { t1, t2, l, textArea(q, ar->total) };
-                        QString text = QStringLiteral("Entre %1 i %2, %3.")
-                                           .arg(segonsEina(t1), segonsEina(t2), mq.area->text);
-                        if (ar->positiva > 0 && ar->negativa < 0)
-                            text += QStringLiteral(" Per sobre de l'eix: %1 %3; per sota: %2 %3.")
-                                        .arg(nombreEina(ar->positiva), nombreEina(ar->negativa),
-                                            unitatEix(*p));
-                        mq.textos << text;
-                        // The same change on the graph of the primitive.
-                        const int j = graficaDe(*p);
-                        const auto p1 = valor(*p, t1), p2 = valor(*p, t2);
-                        if (j >= 0 && p1 && p2) {
-                            const QString canvi = textCanvi(*p, ar->total);
-                            noves[std::size_t(j)].primitiva
-                                = MarcaSegment { { t1, *p1 }, { t2, *p2 }, canvi };
-                            noves[std::size_t(j)].textos
-                                << QStringLiteral("%1 entre %2 i %3, igual que l'àrea sota la "
-                                                  "gràfica de %4.")
-                                       .arg(canvi, segonsEina(t1), segonsEina(t2), nomEix(q));
-                        }
-                    }
-                } else if (gr.a || gr.b) {
-                    const double t = gr.a.value_or(gr.b.value_or(0));
-                    if (const auto va = valor(q, t))
-                        mq.fixats.push_back({ t, *va });
-                    mq.textos
-                        << QStringLiteral("Inici a t = %1: tria el final.").arg(segonsEina(t));
-                }
-            }
+            marquesPendent(k, *m_lleiMarques, noves);
+            marquesArea(k, *m_lleiMarques, noves);
         }
-    }
     // Only the graphs with marks, before or now, are drawn again.
     const auto buides = [](const Marques &m) {
         return !m.tangent && !m.corda && m.fixats.empty() && !m.derivada && !m.area && !m.primitiva;
     };
     for (int k = 0; k < 6; ++k) {
         Grafica &gr = m_g[std::size_t(k)];
-        Marques &nova = noves[std::size_t(k)];
-        if (!(nova.area == gr.marques.area))
+        auto &nova = noves[std::size_t(k)];
+        if (!(nova[mesuraArea].area == gr.marques[mesuraArea].area))
             ++gr.revisioSota;
-        if (!buides(nova) || !buides(gr.marques))
+        const bool canvia = std::any_of(nova.begin(), nova.end(), std::not_fn(buides))
+            || std::any_of(gr.marques.begin(), gr.marques.end(), std::not_fn(buides));
+        if (canvia)
             m_grafiques[std::size_t(k)]->update();
         gr.marques = std::move(nova);
     }
@@ -855,7 +935,9 @@ QString EinesGrafiques::textResultat(int k) const
         parts << gr.avis;
     if (!gr.textEsbos.isEmpty())
         parts << gr.textEsbos;
-    parts << gr.marques.textos;
+    // The slope's, then the area's.
+    for (const Marques &mq : gr.marques)
+        parts << mq.textos;
     return parts.join(u' ');
 }
 
@@ -933,8 +1015,7 @@ void EinesGrafiques::actualitza()
         = std::any_of(m_g.begin(), m_g.end(), [](const Grafica &gr) { return gr.esbos; });
     if (!m_actives && !esbossos)
         return;
-    const bool marques = std::any_of(
-        m_g.begin(), m_g.end(), [](const Grafica &gr) { return gr.punter || gr.a || gr.b; });
+    const bool marques = algunaMarca();
     if (esbossos || marques) {
         const auto llei = lleiActual();
         const Registre &reg = m_ctx.model.registre;
@@ -975,8 +1056,8 @@ void EinesGrafiques::pintaSota(QPainter &g, int k, const QRect &r, const MargesG
 {
     const Grafica &gr = m_g[std::size_t(k)];
     const Eix q = m_eixos[std::size_t(k)].first;
-    if (gr.marques.area) {
-        const MarcaArea &a = *gr.marques.area;
+    if (const auto &area = gr.marques[mesuraArea].area) {
+        const MarcaArea &a = *area;
         pintaArea(g, r, m, e, a.llei, q, a.t1, a.t2, QString(), gruix, &gr.mostresArea);
     }
     if (m_objectiu && graficaDe(m_objectiu->q) == k)
@@ -989,21 +1070,30 @@ void EinesGrafiques::pintaSobre(QPainter &g, int k, const QRect &r, const Marges
     const EscalaGrafica &e, double gruix, bool pantalla) const
 {
     const Grafica &gr = m_g[std::size_t(k)];
-    const Marques &mq = gr.marques;
-    if (mq.area)
-        pintaRetolEina(g, r, m, 0, mq.area->text, ColorsEines::primitiva);
-    for (const QPointF &p : mq.fixats)
-        pintaTempsFixat(g, r, m, e, p, gruix);
-    if (mq.corda)
-        pintaCorda(g, r, m, e, mq.corda->a, mq.corda->b, mq.corda->text, gruix);
-    if (mq.tangent)
-        pintaTangent(g, r, m, e, mq.tangent->t, mq.tangent->valor, mq.tangent->pendent,
-            mq.tangent->text, gruix);
-    if (mq.derivada)
+    const Marques &mp = gr.marques[mesuraPendent], &ma = gr.marques[mesuraArea];
+    for (const Marques *mq : { &ma, &mp })
+        for (const QPointF &p : mq->fixats)
+            pintaTempsFixat(g, r, m, e, p, gruix);
+    if (mp.corda)
+        pintaCorda(g, r, m, e, mp.corda->a, mp.corda->b, QString(), gruix);
+    if (mp.tangent)
+        pintaTangent(
+            g, r, m, e, mp.tangent->t, mp.tangent->valor, mp.tangent->pendent, QString(), gruix);
+    if (mp.derivada)
         pintaPuntDerivada(
-            g, r, m, e, mq.derivada->t, mq.derivada->alcada, mq.derivada->text, gruix);
-    if (mq.primitiva)
-        pintaClauPrimitiva(g, r, m, e, mq.primitiva->a, mq.primitiva->b, mq.primitiva->text, gruix);
+            g, r, m, e, mp.derivada->t, mp.derivada->alcada, mp.derivada->text, gruix);
+    if (ma.primitiva)
+        pintaClauPrimitiva(g, r, m, e, ma.primitiva->a, ma.primitiva->b, ma.primitiva->text, gruix);
+    // The texts over the lines, at the frame's top left: the tangent's on the first row, the
+    // chord's on the second, the area's under them.
+    if (mp.tangent)
+        pintaRetolEina(g, r, m, 0, mp.tangent->text, ColorsEines::tangent);
+    if (mp.corda)
+        pintaRetolEina(g, r, m, 1, mp.corda->text, ColorsEines::corda);
+    if (ma.area) {
+        const int fila = mp.corda ? 2 : (mp.tangent ? 1 : 0);
+        pintaRetolEina(g, r, m, fila, ma.area->text, ColorsEines::primitiva);
+    }
     if (!pantalla || !m_actives || !gr.enfocada)
         return;
     if (m_eina == Eina::Esbos && rangEsbos(k))

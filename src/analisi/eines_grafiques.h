@@ -34,7 +34,9 @@ using EixosGrafiques = std::array<std::pair<Eix, Eix>, 6>;
 // The tools are shown and hidden by the window's button: hidden, no graph takes the focus or
 // follows the pointer, and with none of them used (no axes chosen, no sketch, no target) the
 // graphs draw exactly what they drew without them. Axes, sketches and a target stay while the
-// tools are hidden; a slope or an area is measured only while they are shown.
+// tools are hidden; a slope or an area is measured only while they are shown. The slope's marks
+// and the area's are kept apart, each with its own fixed times on every graph: changing the tool
+// keeps both and draws both, and the pointer and the keys work on the current tool's alone.
 class EinesGrafiques
 {
 public:
@@ -71,19 +73,26 @@ public:
     // The graph that shows quantity q against time; -1 for none.
     int graficaDe(Eix q) const;
 
+    // The tool in use. Choosing another keeps every tool's fixed times and marks; what followed
+    // the pointer or the keys (the moving tangent, a stroke, a drag) goes.
     Eina eina() const { return m_eina; }
     void posaEina(Eina e);
     // The graph the panel works on: the one chosen in its list, or clicked or focused last.
     int graficaTriada() const { return m_triada; }
     void triaGrafica(int k);
 
-    // Graph k's sketch (none where it has none) and the times fixed by the slope or area tool.
+    // Graph k's sketch (none where it has none).
     const Punts *esbos(int k) const;
     void esborraEsbos(int k);
-    std::optional<double> tempsA(int k) const { return m_g[std::size_t(k)].a; }
-    std::optional<double> tempsB(int k) const { return m_g[std::size_t(k)].b; }
-    // What the tool has to say about graph k (also its accessible description); empty for
-    // nothing.
+    // The times fixed on graph k by the slope tool or by the area tool (e): each tool keeps its
+    // own, and its marks, while another is used. Without e, the current tool's (none with the
+    // sketch or no tool).
+    std::optional<double> tempsA(int k) const { return tempsA(k, m_eina); }
+    std::optional<double> tempsB(int k) const { return tempsB(k, m_eina); }
+    std::optional<double> tempsA(int k, Eina e) const;
+    std::optional<double> tempsB(int k, Eina e) const;
+    // What the tools have to say about graph k (also its accessible description): a warning,
+    // the sketch, the slope's marks, then the area's; empty for nothing.
     const QString &resultat(int k) const { return m_g[std::size_t(k)].resultat; }
 
     // The panel's controls; none before the panel is made.
@@ -167,6 +176,15 @@ private:
         std::optional<MarcaSegment> primitiva;
         QStringList textos;
     };
+    // Two times fixed on a graph: a first, then a second.
+    struct TempsFixats
+    {
+        std::optional<double> a, b;
+    };
+    // The tools that measure, each with its own fixed times and marks on every graph: the
+    // slope's at [mesuraPendent], the area's at [mesuraArea].
+    static constexpr std::size_t mesuraPendent = 0, mesuraArea = 1, nombreMesures = 2;
+    static std::optional<std::size_t> mesuraDe(Eina e);
     struct Grafica
     {
         std::optional<Esbos> esbos;
@@ -174,13 +192,15 @@ private:
         std::pair<double, double> cursor { 0, 0 };
         bool tracant = false;
         std::pair<double, double> darrer { 0, 0 };
-        // The slope's and the area's times: the pointer's (or the keys'), and the fixed ones.
+        // The current tool's time under the pointer (or the keys'): the slope's moving tangent,
+        // the area's cursor.
         std::optional<double> punter;
         bool teclat = false;
-        std::optional<double> a, b;
         bool arrossegant = false;
         QPointF premut;
-        Marques marques;
+        // By measuring tool: the times it fixed, and what it draws and says of them.
+        std::array<TempsFixats, nombreMesures> temps;
+        std::array<Marques, nombreMesures> marques;
         // What is said of the sketch, and the sketch's revision and the time up to which it was
         // last compared.
         QString textEsbos;
@@ -207,10 +227,17 @@ private:
     bool comencaEsbos(int k);
     void editat(int k);
     void avisa(int k, const QString &text);
+    TempsFixats *fixatsActuals(int k);
     void fixaTemps(int k, double t);
     void canviaEixos(int k, std::pair<Eix, Eix> e, bool usuari);
+    bool algunaMarca() const;
+    void deixaPunter();
     void netejaMarques();
     void recalculaMarques();
+    void marquesPendent(
+        int k, const LleiEina &l, std::array<std::array<Marques, nombreMesures>, 6> &noves) const;
+    void marquesArea(
+        int k, const LleiEina &l, std::array<std::array<Marques, nombreMesures>, 6> &noves) const;
     void comparaEsbossos();
     void actualitzaTextos();
     void actualitzaLlistes();

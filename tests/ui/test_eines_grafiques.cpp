@@ -330,6 +330,34 @@ TEST_F(EinesGrafiquesProva, ASketchIsDrawnWithTheKeysAlone)
         << resultat().toStdString();
 }
 
+// x starting at 1e308 m: twice its size is past the largest number, and the sketch's range is the
+// widest, -1e308 to 1e308, a span with no finite size. A point set with the pointer still lies
+// where it was set: at 0 halfway up the frame, at 1e308 on its top row.
+TEST_F(EinesGrafiquesProva, ASketchOnTheWidestRangeLiesUnderThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(llanca("2"));
+    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(ambEines());
+    EinesGrafiques &ei = f->eines();
+    w->c.txtDades[0]->setText(QStringLiteral("1e308"));
+    ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Esbos));
+    const EscalaGrafica e = f->grafica(0)->marc().second;
+    ASSERT_EQ(e.v1, 1e308);
+    ASSERT_EQ(e.v0, -1e308);
+
+    const QRect r = marc(0);
+    clic(0, QPoint(pixel(0, 0.5, 0).x(), r.top() + r.height() / 2));
+    clic(0, QPoint(pixel(0, 1.5, 0).x(), r.top()));
+    const Punts *esbos = ei.esbos(0);
+    ASSERT_TRUE(esbos);
+    ASSERT_EQ(esbos->size(), 2u);
+    // Within a pixel's height of 0: 2e308 over the frame's height.
+    EXPECT_LE(std::abs((*esbos)[0].second), 2 * (1e308 / r.height())) << (*esbos)[0].second;
+    EXPECT_EQ((*esbos)[1].second, 1e308);
+    EXPECT_NEAR((*esbos)[1].first, 1.5, 0.02);
+}
+
 // "Pendent" on the throw paused at 1,5 s: the tangent's slope at a time is the height of the
 // derivative's graph there, written with the same number on both; two times give the chord and
 // its mean rate; the keys move the time and fix it; Delete takes the fixed times away.
@@ -475,6 +503,106 @@ TEST_F(EinesGrafiquesProva, TheAreaUnderACurveIsTheChangeOfItsPrimitive)
     EXPECT_TRUE(ei.resultat(1).contains(dy)) << ei.resultat(1).toStdString();
     // y(2) - y(0) = 40 - 19,6.
     EXPECT_EQ(dy, QStringLiteral("Δy = 20,40 m"));
+}
+
+// The classroom's sequence on the throw paused at 2 s: with "Pendent", the slope of x at 1,5 s is
+// vx there; then with "Àrea", the area under vy from 0 to 2 s is the change of y. Each tool keeps
+// its own marks while the other is used: the tangent stays on x's graph (and its point on vx's)
+// beside the shaded area (and its bracket on y's). A graph with both says both, the slope
+// first; Delete takes away the current tool's marks on its graph alone.
+TEST_F(EinesGrafiquesProva, TheSlopeAndTheAreaAreShownTogether)
+{
+    using Eina = EinesGrafiques::Eina;
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(llanca("2"));
+    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(corre());
+    ASSERT_DOUBLE_EQ(w->model.registre.ultima().t, 2);
+    ASSERT_NO_FATAL_FAILURE(ambEines());
+    EinesGrafiques &ei = f->eines();
+
+    // x = 10 t: at the time clicked (1,5 s, to a pixel) its slope and vx are 10 m/s.
+    ASSERT_NO_FATAL_FAILURE(eina(Eina::Pendent));
+    clic(0, pixel(0, 1.5, 15));
+    ASSERT_TRUE(ei.tempsA(0));
+    const double t = *ei.tempsA(0);
+    ASSERT_NEAR(t, 1.5, 0.01);
+    const QString pendentX = textPendent(Eix::X, t, 10) + u'.';
+    const QString derivadaX
+        = QStringLiteral("vx a t = %1 s: 10,00 m/s, el pendent de x en aquest instant.")
+              .arg(nombreEina(t));
+    EXPECT_TRUE(resultat().startsWith(pendentX)) << resultat().toStdString();
+
+    // The area tool: its own times, none yet; the slope's stay.
+    ASSERT_NO_FATAL_FAILURE(eina(Eina::Area));
+    EXPECT_FALSE(ei.tempsA(0));
+    EXPECT_EQ(ei.tempsA(0, Eina::Pendent), t);
+    GraficaTemps *vy = f->grafica(3);
+    QTest::mousePress(vy, Qt::LeftButton, {}, esquerra(3));
+    QTest::mouseMove(vy, marc(3).center());
+    QTest::mouseMove(vy, dreta(3));
+    QTest::mouseRelease(vy, Qt::LeftButton, {}, dreta(3));
+    ASSERT_EQ(ei.tempsA(3), 0);
+    ASSERT_EQ(ei.tempsB(3), 2);
+    // vy = 20 - 9,8 t stays above the axis until 2,04 s: Δy = 40 - 19,6.
+    const QString area = QStringLiteral("Entre 0,00 s i 2,00 s, àrea = Δy = 20,40 m.");
+    EXPECT_TRUE(resultat().startsWith(area)) << resultat().toStdString();
+    EXPECT_TRUE(ei.resultat(1).contains(QStringLiteral("Δy = 20,40 m entre 0,00 s i 2,00 s")))
+        << ei.resultat(1).toStdString();
+    EXPECT_TRUE(ei.resultat(0).contains(pendentX)) << ei.resultat(0).toStdString();
+    EXPECT_TRUE(ei.resultat(2).contains(derivadaX)) << ei.resultat(2).toStdString();
+    EXPECT_EQ(f->grafica(0)->accessibleDescription(), ei.resultat(0));
+
+    // Both marks on their graphs: the tangent along x = 10 t and its point at (t, 10) on vx's;
+    // the shading under vy and the bracket on y's.
+    const QImage x = f->grafica(0)->grab().toImage();
+    EXPECT_GT(pixelsDe(x, ColorsEines::tangent.rgb()), 40);
+    EXPECT_GT(pixelsProp(x, pixel(0, t, 10 * t), ColorsEines::tangent.rgb(), 3), 8);
+    EXPECT_GT(
+        pixelsProp(f->grafica(2)->grab().toImage(), pixel(2, t, 10), ColorsEines::tangent.rgb(), 3),
+        8);
+    const QRect dinsVy = marc(3).adjusted(2, 2, -2, -2);
+    EXPECT_GT(
+        pixelsSemblants(vy->grab().toImage(), dinsVy, sobreBlanc(ColorsEines::areaPositiva), 3),
+        300);
+    EXPECT_GT(pixelsDe(f->grafica(1)->grab().toImage(), ColorsEines::primitiva.rgb()), 20);
+
+    // The moving tangent is the slope tool's: with the area's, the pointer over y's graph draws
+    // none.
+    QTest::mouseMove(f->grafica(1), marc(1).center());
+    EXPECT_EQ(pixelsDe(f->grafica(1)->grab().toImage(), ColorsEines::tangent.rgb()), 0);
+
+    // Back to the slope, a tangent on vy too (its slope is ay, -9,80 m/s²): vy's graph says both,
+    // the slope then the area, and shows both.
+    ASSERT_NO_FATAL_FAILURE(eina(Eina::Pendent));
+    EXPECT_FALSE(ei.tempsA(3));
+    clic(3, pixel(3, 1, 10.2));
+    ASSERT_TRUE(ei.tempsA(3));
+    const QString pendentVy = textPendent(Eix::Vy, *ei.tempsA(3), -9.8) + u'.';
+    const QString ambdos = resultat();
+    EXPECT_TRUE(ambdos.startsWith(pendentVy)) << ambdos.toStdString();
+    EXPECT_GT(ambdos.indexOf(area), ambdos.indexOf(pendentVy)) << ambdos.toStdString();
+    EXPECT_EQ(ei.resultat(3), ambdos);
+    EXPECT_EQ(vy->accessibleDescription(), ambdos);
+    const QImage ambdues = vy->grab().toImage();
+    EXPECT_GT(pixelsDe(ambdues, ColorsEines::tangent.rgb()), 40);
+    EXPECT_GT(pixelsSemblants(ambdues, dinsVy, sobreBlanc(ColorsEines::areaPositiva), 3), 300);
+
+    // Delete on vy's graph: the slope's times there go; its area, and x's tangent, stay.
+    ASSERT_EQ(QApplication::focusWidget(), vy);
+    premTecla(Qt::Key_Delete);
+    EXPECT_FALSE(ei.tempsA(3));
+    EXPECT_FALSE(ei.resultat(3).contains(QStringLiteral("Primer instant")))
+        << ei.resultat(3).toStdString();
+    EXPECT_EQ(ei.tempsA(3, Eina::Area), 0);
+    EXPECT_EQ(ei.tempsB(3, Eina::Area), 2);
+    EXPECT_TRUE(ei.resultat(3).contains(area)) << ei.resultat(3).toStdString();
+    EXPECT_GT(
+        pixelsSemblants(vy->grab().toImage(), dinsVy, sobreBlanc(ColorsEines::areaPositiva), 3),
+        300);
+    EXPECT_EQ(ei.tempsA(0, Eina::Pendent), t);
+    EXPECT_TRUE(ei.resultat(0).contains(pendentX)) << ei.resultat(0).toStdString();
+    EXPECT_GT(pixelsDe(f->grafica(0)->grab().toImage(), ColorsEines::tangent.rgb()), 40);
 }
 
 // The axes of a graph chosen from the panel: y against x draws the path where the run went; the
@@ -649,10 +777,15 @@ TEST_F(EinesGrafiquesProva, NothingIsDrawnAgainWhileNothingMoves)
     clic(0, pixel(0, 1, 0));
     ASSERT_TRUE(f->eines().esbos(0));
     ASSERT_NO_FATAL_FAILURE(corre());
+    ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Pendent));
+    clic(1, pixel(1, 1, 15.1));
+    ASSERT_TRUE(f->eines().tempsA(1));
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Area));
     clic(3, esquerra(3));
     clic(3, dreta(3));
     ASSERT_TRUE(f->eines().tempsB(3));
+    ASSERT_TRUE(f->eines().tempsA(1, EinesGrafiques::Eina::Pendent));
+    ASSERT_GT(pixelsDe(f->grafica(1)->grab().toImage(), ColorsEines::tangent.rgb()), 40);
     struct Comptador : QObject
     {
         int pintades = 0;

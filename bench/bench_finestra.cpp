@@ -198,6 +198,36 @@ void BM_PasAmbNotables(benchmark::State &state)
 }
 BENCHMARK(BM_PasAmbNotables)->Unit(benchmark::kMillisecond);
 
+// A walk back from the newest tick, 3,000 steps with "Punts notables" on (Ctrl+Left held down),
+// then as many forward: the longest step of the walk, which the pictures of the trace kept for the
+// steps must keep within a frame too, not only a step back and forth.
+void BM_PasEnrereSeguits(benchmark::State &state)
+{
+    FrmPrincipal &w = *escenari(Escenari::Circular).w;
+    if (!w.menus.mnuANotables->isChecked())
+        w.menus.mnuANotables->trigger();
+    double maxim = 0;
+    int llargs = 0;
+    const double abans = kib("VmRSS");
+    for (auto _ : state) {
+        for (QAction *a : { w.menus.mnuAEnrere, w.menus.mnuAEndavant })
+            for (int n = 0; n < 3000; ++n) {
+                QElapsedTimer rellotge;
+                rellotge.start();
+                a->trigger();
+                const double ms = rellotge.nsecsElapsed() / 1e6;
+                maxim = std::max(maxim, ms);
+                llargs += ms > 16;
+            }
+    }
+    state.counters["longest_step_ms"] = maxim;
+    state.counters["steps_over_16_ms"] = llargs;
+    state.counters["rss_before_kib"] = abans;
+    state.counters["peak_kib"] = kib("VmHWM");
+    state.counters["ticks_in_record"] = double(w.model.registre.mida());
+}
+BENCHMARK(BM_PasEnrereSeguits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The worksheet of a run of 50,000 ticks as a PDF document, with both objects' traces: its
 // time, the longest the user waits between two updates of its progress, its size, and its peak
 // memory against the memory of the window before it.

@@ -236,9 +236,9 @@ MemoriaTraca::MemoriaTraca(std::size_t interval, std::size_t maxim)
     , m_maxim(std::max<std::size_t>(2, maxim))
 { }
 
-std::size_t MemoriaTraca::capacitat(const CopiaLlenc &c) const
+std::size_t MemoriaTraca::capacitat(qsizetype mida) const
 {
-    const double bytes = std::max<double>(1, double(c.imatge.sizeInBytes()));
+    const double bytes = std::max<double>(1, double(mida));
     return std::clamp<std::size_t>(std::size_t(pressupost / bytes), 2, m_maxim);
 }
 
@@ -255,11 +255,7 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
     bool seguits = true;
     for (std::size_t n = a; n < b && seguits; ++n)
         seguits = r[n].pas >= 1 && r[n].pas < m.pas;
-    // A copy held while the surface draws would be copied whole: this one only says how large
-    // the pictures are, and goes at once.
-    std::size_t cap = 0;
-    if (const CopiaLlenc prova = g.copia(); !prova.buida())
-        cap = capacitat(prova);
+    const std::size_t cap = g.midaCopia() > 0 ? capacitat(g.midaCopia()) : 0;
     if (!seguits || cap == 0) {
         oblida();
         g.Cls();
@@ -269,11 +265,15 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
 
     // The pictures of ticks the record no longer holds as they were, or that the surface would
     // not draw alike, go.
-    std::erase_if(m_punts, [&](const Punt &p) {
+    const auto caducat = [&](const Punt &p) {
         return p.objectes != objectes || p.marques == 0 || a + p.marques > r.mida()
             || r.entrada(a) != p.primera || r.entrada(a + p.marques - 1) != p.darrera
             || !g.admet(p.copia);
-    });
+    };
+    for (Punt &p : m_punts)
+        if (caducat(p))
+            recicla(std::move(p.copia));
+    std::erase_if(m_punts, [](const Punt &p) { return p.copia.buida(); });
     // The nearest picture: the most marks, none past the scene's.
     const std::size_t marques = b - a;
     Punt *base = nullptr;
@@ -303,7 +303,12 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
         dibuixaMarques(g, m, objectes, a + fet, a + k);
         fet = k;
         Punt p;
-        p.copia = g.copia();
+        CopiaLlenc reusa;
+        if (!m_lliures.empty()) {
+            reusa = std::move(m_lliures.back());
+            m_lliures.pop_back();
+        }
+        p.copia = g.copia(std::move(reusa));
         p.objectes = objectes;
         p.marques = k;
         p.primera = r.entrada(a);
@@ -323,8 +328,18 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
         const int cx = classe(x), cy = classe(y);
         return cx != cy ? cx < cy : x.usat > y.usat;
     });
-    if (m_punts.size() > cap)
-        m_punts.erase(m_punts.begin() + std::ptrdiff_t(cap), m_punts.end());
+    while (m_punts.size() > cap) {
+        recicla(std::move(m_punts.back().copia));
+        m_punts.pop_back();
+    }
+}
+
+void MemoriaTraca::recicla(CopiaLlenc &&c)
+{
+    // At most two kept for the pictures to come; the rest of the memory goes back.
+    if (m_lliures.size() < 2 && !c.buida())
+        m_lliures.push_back(std::move(c));
+    c = {};
 }
 
 std::vector<std::size_t> MemoriaTraca::desitjats(std::size_t marques, std::size_t cap) const

@@ -50,7 +50,11 @@ public:
     // nearest picture kept; keeps the pictures the next scenes will want.
     void dibuixa(Llenc &g, const Model &m, int objectes);
     // Lets every picture go.
-    void oblida() { m_punts.clear(); }
+    void oblida()
+    {
+        m_punts.clear();
+        m_lliures.clear();
+    }
     // How many pictures it holds.
     std::size_t mida() const { return m_punts.size(); }
 
@@ -69,13 +73,16 @@ private:
         // When it was last drawn from or made.
         unsigned long long usat = 0;
     };
-    // How many pictures of the size of `c` it keeps.
-    std::size_t capacitat(const CopiaLlenc &c) const;
+    // How many pictures of `mida` bytes it keeps.
+    std::size_t capacitat(qsizetype mida) const;
+    // A picture no longer wanted, kept for the next copy to be made into.
+    void recicla(CopiaLlenc &&c);
     // The pictures (by their number of ticks' marks) the scenes after one of `marques` want,
     // besides its own, when `cap` are kept.
     std::vector<std::size_t> desitjats(std::size_t marques, std::size_t cap) const;
 
     std::size_t m_interval, m_maxim;
     std::vector<Punt> m_punts;
+    std::vector<CopiaLlenc> m_lliures;
     unsigned long long m_rellotge = 0;
 };

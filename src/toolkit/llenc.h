@@ -85,13 +85,22 @@ public:
     virtual double toleranciaFigures() const { return 0; }
 
     // A surface of pixels keeps a copy of its picture, to be put back later in place of drawing
-    // again what it holds; other surfaces give an empty copy.
-    virtual CopiaLlenc copia() const { return {}; }
+    // again what it holds; other surfaces give an empty copy. The copy is the surface's own, made
+    // now, into the picture of `reusa` where it is one of the same size that nothing else shares
+    // (a copy no longer wanted): a picture's memory taken afresh costs more than the copying.
+    virtual CopiaLlenc copia(CopiaLlenc reusa = {}) const
+    {
+        (void)reusa;
+        return {};
+    }
+    // The bytes of a copy; 0 where the surface gives none.
+    virtual qsizetype midaCopia() const { return 0; }
     // Whether a copy can be put back: the figures it holds would be drawn now exactly as they
     // were then.
     virtual bool admet(const CopiaLlenc &) const { return false; }
     // Puts a copy back as the whole picture, in place of Cls (the current position becomes
-    // (0, 0)); false, and nothing changed, where the surface does not admit it.
+    // (0, 0)), copied into the surface's own; false, and nothing changed, where the surface does
+    // not admit it.
     virtual bool restaura(const CopiaLlenc &) { return false; }
 };
 

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -264,12 +265,30 @@ std::array<double, 12> Superficie::forma() const
         double(qcolor(m_fill).rgb() & 0xffffff) };
 }
 
-CopiaLlenc Superficie::copia() const
+namespace {
+
+// Copies a picture into another of the same size and format that nothing else shares; false
+// where `a` is not one.
+bool copiaDins(QImage &a, const QImage &de)
 {
-    // With no painter open on it, the picture is shared until the surface draws again.
+    if (a.isNull() || de.isNull() || a.size() != de.size() || a.format() != de.format()
+        || a.bytesPerLine() != de.bytesPerLine() || !a.isDetached())
+        return false;
+    std::memcpy(a.bits(), de.constBits(), std::size_t(de.sizeInBytes()));
+    a.setDevicePixelRatio(de.devicePixelRatio());
+    return true;
+}
+
+} // namespace
+
+CopiaLlenc Superficie::copia(CopiaLlenc reusa) const
+{
+    // A copy of its own, now: a picture shared with the surface would be copied whole, into
+    // memory taken afresh, at the surface's next figure.
     acaba();
-    CopiaLlenc c;
-    c.imatge = m_img;
+    CopiaLlenc c = std::move(reusa);
+    if (!copiaDins(c.imatge, m_img))
+        c.imatge = m_img.copy();
     c.forma = forma();
     return c;
 }
@@ -286,7 +305,8 @@ bool Superficie::restaura(const CopiaLlenc &c)
     if (!admet(c))
         return false;
     acaba();
-    m_img = c.imatge;
+    if (!copiaDins(m_img, c.imatge))
+        m_img = c.imatge.copy();
     m_canvis.oblida();
     m_curX = 0;
     m_curY = 0;

@@ -51,7 +51,8 @@ public:
     // The picture is kept whole: a copy costs nothing until the surface draws again, and is put
     // back after a resize, a change of the world's edges, of the line width or of the fill
     // colour only if they are as they were.
-    CopiaLlenc copia() const override;
+    CopiaLlenc copia(CopiaLlenc reusa = {}) const override;
+    qsizetype midaCopia() const override { return m_img.sizeInBytes(); }
     bool admet(const CopiaLlenc &c) const override;
     bool restaura(const CopiaLlenc &c) override;
 

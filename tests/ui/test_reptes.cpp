@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -701,6 +704,66 @@ TEST_F(Reptes, TheExampleGraphChallengeIsPlayedToAVerdict)
     // Taken away, the target goes from the graphs.
     w->aplicaLeccio(tir());
     EXPECT_FALSE(w->grafiques()->eines().objectiu());
+}
+
+// Hostile graph lessons, made from the example: a target no box left free can reach, a target
+// that overflows, an axis that names no quantity, a quantity against itself. Each is refused with
+// a message that says where, and the window, its graphs' axes included, stays as it was.
+TEST_F(Reptes, AHostileGraphLessonIsRefusedAndChangesNothing)
+{
+    mostra();
+    w->menus.mnuAGrafiques->trigger();
+    const QString carpeta = QStringLiteral(VELOTRAX_LLICONS);
+    const QJsonObject repte
+        = QJsonDocument::fromJson(contingut(carpeta + QStringLiteral("/repte-grafica-vy.vtx")))
+              .object();
+    const QJsonObject esbos = QJsonDocument::fromJson(
+        contingut(carpeta + QStringLiteral("/esbos-mrua-vs-tir-parabolic.vtx")))
+                                  .object();
+    const auto ambObjectiu = [&](const QJsonArray &constants) {
+        QJsonObject r = repte[QStringLiteral("repte")].toObject();
+        QJsonObject o = r[QStringLiteral("objectiu")].toObject();
+        o[QStringLiteral("constants")] = constants;
+        r[QStringLiteral("objectiu")] = o;
+        QJsonObject l = repte;
+        l[QStringLiteral("repte")] = r;
+        return l;
+    };
+    const auto ambEixos = [&](const QJsonArray &parell) {
+        QJsonArray eixos;
+        for (const char *q : { "x", "y", "vx", "vy", "ax" })
+            eixos.append(QJsonArray { QString::fromLatin1(q), QStringLiteral("t") });
+        eixos.append(parell);
+        QJsonObject l = esbos;
+        l[QStringLiteral("grafiques")] = QJsonObject { { QStringLiteral("eixos"), eixos } };
+        return l;
+    };
+    const struct
+    {
+        QJsonObject leccio;
+        QString diu;
+    } casos[] = {
+        { ambObjectiu({ 0, 0, 6, 15, 0, -9.8 }), QStringLiteral("«Vxo»") },
+        { ambObjectiu({ 0, 0, 5, 1e308, 0, -9.8 }), QStringLiteral("repte.objectiu") },
+        { ambEixos({ QStringLiteral("z"), QStringLiteral("t") }), QStringLiteral("«z»") },
+        { ambEixos({ QStringLiteral("ay"), QStringLiteral("ay") }), QStringLiteral("grafiques") },
+    };
+    QTemporaryDir dir;
+    w->c.mnuEMVHS->trigger();
+    const Leccio abans = w->leccioActual();
+    const auto eixosAbans = w->grafiques()->eines().eixos();
+    for (const auto &cas : casos) {
+        SCOPED_TRACE(cas.diu.toStdString());
+        const QString cami = dir.filePath(QStringLiteral("hostil.vtx"));
+        escriuFitxer(cami, QJsonDocument(cas.leccio).toJson());
+        missatges.clear();
+        EXPECT_FALSE(w->obreLeccio(cami));
+        ASSERT_EQ(missatges.size(), 1);
+        EXPECT_TRUE(missatges[0].contains(cas.diu)) << missatges[0].toStdString();
+        EXPECT_EQ(w->leccioActual(), abans);
+        EXPECT_EQ(w->grafiques()->eines().eixos(), eixosAbans);
+        EXPECT_FALSE(w->repte());
+    }
 }
 
 // The sketch-then-run lesson of docs/leccions gives its sketch's length to the graphs window,

@@ -160,9 +160,40 @@ void BM_TickAmbGrafiques(benchmark::State &state)
 }
 BENCHMARK(BM_TickAmbGrafiques)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
+// The same tick with the graph tools shown and a sketch on x's graph drawn before the run: the
+// run's curve drawn over it and compared with it as the run goes.
+void BM_TickAmbEsbos(benchmark::State &state)
+{
+    Escena e(1920, 1080, true);
+    FinestraGrafiques grafiques(e.x, nullptr);
+    grafiques.resize(900, 680);
+    QPixmap pixmap(grafiques.size());
+    grafiques.botoEines()->setChecked(true);
+    grafiques.render(&pixmap); // lays the graphs out
+    EinesGrafiques &eines = grafiques.eines();
+    eines.posaEina(EinesGrafiques::Eina::Esbos);
+    const QRect x = grafiques.grafica(0)->marc().first;
+    eines.prem(0, x.topLeft() + QPoint(0, x.height() / 3));
+    eines.mou(0, x.center());
+    eines.deixa(0, x.bottomRight() - QPoint(0, x.height() / 3));
+    if (!eines.esbos(0))
+        state.SkipWithError("no sketch");
+    cmdComenca_Click(e.x);
+    // The window as the other benchmark draws it: the tools' panel, which a tick does not
+    // change, is not drawn again (on the screen only what changed is).
+    const QRegion grafica = QRegion(grafiques.rect()) - eines.panell(&grafiques)->geometry();
+    for (auto _ : state) {
+        Timer1_Timer(e.x);
+        grafiques.actualitza();
+        grafiques.render(&pixmap, QPoint(), grafica);
+    }
+    state.counters["ticks_in_record"] = static_cast<double>(e.b.model.registre.mida());
+}
+BENCHMARK(BM_TickAmbEsbos)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 // A step of a paused run with the graph tools at work, the six graphs drawn again after it: a
-// sketch on x's graph drawn before the run, and the tangent on y's graph with its point on vy's
-// (argument 0) or the area under vy's curve with its change on y's (argument 1).
+// sketch on x's graph drawn before the run, the tangent on y's graph with its point on vy's, and
+// the area under vy's curve with its change on y's, all shown at once.
 void BM_PasAmbEinesGrafiques(benchmark::State &state)
 {
     Escena e(1920, 1080, true);
@@ -181,24 +212,30 @@ void BM_PasAmbEinesGrafiques(benchmark::State &state)
     for (int n = 0; n < 100; ++n)
         Timer1_Timer(e.x);
     cmdPausa_Click(e.x);
-    const bool area = state.range(0) == 1;
-    eines.posaEina(area ? EinesGrafiques::Eina::Area : EinesGrafiques::Eina::Pendent);
-    const int k = area ? 3 : 1;
-    const QRect r = grafiques.grafica(k)->marc().first;
-    eines.prem(k, r.topLeft() + QPoint(r.width() / 5, r.height() / 2));
-    eines.deixa(k, r.topLeft() + QPoint(r.width() / 5, r.height() / 2));
-    eines.prem(k, r.center());
-    eines.deixa(k, r.center());
-    if (!eines.tempsB(k))
+    // Two times fixed on y's graph (a tangent, then a chord) and two on vy's (an area).
+    const auto dosClics = [&](EinesGrafiques::Eina eina, int k) {
+        eines.posaEina(eina);
+        const QRect r = grafiques.grafica(k)->marc().first;
+        for (const QPoint p : { r.topLeft() + QPoint(r.width() / 5, r.height() / 2), r.center() }) {
+            eines.prem(k, p);
+            eines.deixa(k, p);
+        }
+    };
+    dosClics(EinesGrafiques::Eina::Pendent, 1);
+    dosClics(EinesGrafiques::Eina::Area, 3);
+    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent) || !eines.tempsB(3, EinesGrafiques::Eina::Area)
+        || !eines.esbos(0))
         state.SkipWithError("no marks");
     for (auto _ : state) {
         passaEndavant(e.x);
         grafiques.actualitza();
         grafiques.render(&pixmap);
     }
-    state.SetLabel(area ? "sketch and area" : "sketch and tangent");
+    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent) || !eines.tempsB(3, EinesGrafiques::Eina::Area))
+        state.SkipWithError("the marks went");
+    state.SetLabel("sketch, tangent and area");
 }
-BENCHMARK(BM_PasAmbEinesGrafiques)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_PasAmbEinesGrafiques)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The floor for a tick: the same number of segments, discs, boxes and texts drawn with
 // QPainter straight onto an image of the same size.

@@ -56,6 +56,11 @@ bare=$(grep BM_PintaNu "$out/ticks.csv" | cut -d, -f4)
 echo "tick against the bare drawing of the same primitives: ratio $(awk "BEGIN { printf \"%.2f\", $tick / $bare }")"
 graphs=$(grep BM_TickAmbGrafiques "$out/ticks.csv" | cut -d, -f4)
 echo "a tick with the graphs window drawn again after it: $graphs us"
+for filtre in BM_TickAmbEsbos BM_PasAmbEinesGrafiques; do
+  QT_QPA_PLATFORM=offscreen build-bench/bench/bench_velotrax --benchmark_filter="$filtre" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2>/dev/null >"$out/$filtre.csv" || true
+done
 
 # The value of a column, named by its header, in the median row of a benchmark's CSV report.
 colonna() {
@@ -68,17 +73,26 @@ pressupost() {
     printf "%s: %s %s (budget %s %s) %s\n", q, (v == "" ? "none" : v), u, b, u,
       (v != "" && v + 0 <= b + 0) ? "ok" : "OVER" }'
 }
-for filtre in BM_SondaPunter BM_SondaClic BM_PasAmbNotables BM_FullTreball; do
+for filtre in BM_SondaPunter BM_SondaClic BM_PasAmbNotables BM_PasEnrereSeguits BM_FullTreball; do
   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_finestra --benchmark_filter="$filtre" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
     2>/dev/null >"$out/$filtre.csv" || true
 done
+pressupost "a tick with the graphs window and a sketch drawn before the run (median us)" \
+  "$(colonna "$out/BM_TickAmbEsbos.csv" real_time)" 1500 us
+echo "the same against the tick with the graphs window alone: ratio $(awk "BEGIN { printf \"%.2f\", $(colonna "$out/BM_TickAmbEsbos.csv" real_time) / $graphs }")"
+pressupost "a paused step with the graphs window, a sketch, a tangent and an area shown (median ms)" \
+  "$(awk "BEGIN { print $(colonna "$out/BM_PasAmbEinesGrafiques.csv" real_time) / 1000 }")" 16 ms
 pressupost "probe hover, 36,000 ticks at rest (median ms)" \
   "$(colonna "$out/BM_SondaPunter.csv" real_time)" 16 ms
 pressupost "probe click that pins it, 36,000 ticks at rest (median ms)" \
   "$(colonna "$out/BM_SondaClic.csv" real_time)" 16 ms
 pressupost "step with the notable points on, 36,000 ticks (median ms)" \
   "$(colonna "$out/BM_PasAmbNotables.csv" real_time)" 16 ms
+pressupost "longest step of a walk of 3,000 steps back and 3,000 forward, notable points on (ms)" \
+  "$(colonna "$out/BM_PasEnrereSeguits.csv" longest_step_ms)" 16 ms
+pressupost "peak memory of that walk against the window's before it (ratio)" \
+  "$(a=$(colonna "$out/BM_PasEnrereSeguits.csv" rss_before_kib); p=$(colonna "$out/BM_PasEnrereSeguits.csv" peak_kib); [ -n "$a" ] && [ -n "$p" ] && awk "BEGIN { printf \"%.2f\", $p / $a }")" 2 x
 echo "worksheet of 50,000 ticks as PDF (median): $(colonna "$out/BM_FullTreball.csv" real_time) ms," \
   "$(colonna "$out/BM_FullTreball.csv" pdf_kib) KiB"
 pressupost "worksheet's longest wait between two updates of its progress (median ms)" \

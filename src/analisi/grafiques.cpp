@@ -729,6 +729,8 @@ void FinestraGrafiques::mostraEines(bool si)
 {
     if (si && !m_panell) {
         m_panell = m_eines->panell(this);
+        // As tall as its rows: the room a tall window has left goes to the graphs.
+        m_panell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         m_graella->addWidget(m_panell, 4, 0, 1, 2);
     }
     if (m_panell)

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStaticText>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -735,6 +736,14 @@ void FinestraGrafiques::mostraEines(bool si)
     }
     if (m_panell)
         m_panell->setVisible(si);
+    // The panel's rows are taken from the graphs; and where the window reaches past the bottom
+    // of the screen, it is made shorter, so that the panel's last row, the results, is seen.
+    if (si && isVisible() && screen()) {
+        const QRect pantalla = screen()->availableGeometry();
+        const int sobra = frameGeometry().bottom() - pantalla.bottom();
+        if (sobra > 0)
+            resize(width(), std::max(minimumSizeHint().height(), height() - sobra));
+    }
     // A graph that had the focus gives it back to the button that hid the tools.
     if (!si
         && std::find(m_grafiques.begin(), m_grafiques.end(), focusWidget()) != m_grafiques.end())

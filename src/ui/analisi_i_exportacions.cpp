@@ -149,6 +149,12 @@ void FrmPrincipal::mnuANotables_Click()
 
 void FrmPrincipal::mnuAGrafiques_Click()
 {
+    fesGrafiques();
+    mostraAlDavant(m_grafiques);
+}
+
+void FrmPrincipal::fesGrafiques()
+{
     if (!m_grafiques) {
         m_grafiques = new FinestraGrafiques(ctx, this);
         m_grafiques->onDesa([this] { desaGrafiques(); });
@@ -160,7 +166,6 @@ void FrmPrincipal::mnuAGrafiques_Click()
         });
         mostraEixosGrafiques();
     }
-    mostraAlDavant(m_grafiques);
 }
 
 void FrmPrincipal::mostraEixosGrafiques()

@@ -158,6 +158,8 @@ public:
     // The graphs window, when made, shows the lesson's axes and sketch length, and a graph
     // challenge's target curve.
     void mostraEixosGrafiques();
+    // The graphs window, made on first use; not shown.
+    void fesGrafiques();
     const std::optional<Repte> &repte() const { return m_partida.repte(); }
     FinestraRepte *finestraRepte() const { return m_finestraRepte; }
     int intentsRepte() const { return m_partida.intents(); }

@@ -171,13 +171,17 @@ void FrmPrincipal::posaRepte(const Repte &r)
         m_finestraRepte->move(pantalla.right() - m_finestraRepte->width() - 24,
             pantalla.top() + menuBar()->sizeHint().height() + 40);
     }
+    // A graph to match is played on the graphs window, where its target curve is drawn. It is
+    // shown first and not made the active window, so that the challenge's window opens over it,
+    // with its buttons in reach.
+    if (r.tipus == Repte::Tipus::Grafica) {
+        fesGrafiques();
+        m_grafiques->show();
+    } else {
+        mostraEixosGrafiques();
+    }
     m_finestraRepte->show();
     m_finestraRepte->raise();
-    // A graph to match is played on the graphs window, where its target curve is drawn.
-    if (r.tipus == Repte::Tipus::Grafica)
-        mnuAGrafiques_Click();
-    else
-        mostraEixosGrafiques();
     comprovaCanvis();
 }
 

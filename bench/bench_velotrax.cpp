@@ -223,15 +223,16 @@ void BM_PasAmbEinesGrafiques(benchmark::State &state)
     };
     dosClics(EinesGrafiques::Eina::Pendent, 1);
     dosClics(EinesGrafiques::Eina::Area, 3);
-    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent) || !eines.tempsB(3, EinesGrafiques::Eina::Area)
-        || !eines.esbos(0))
+    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent)
+        || !eines.tempsB(3, EinesGrafiques::Eina::Area) || !eines.esbos(0))
         state.SkipWithError("no marks");
     for (auto _ : state) {
         passaEndavant(e.x);
         grafiques.actualitza();
         grafiques.render(&pixmap);
     }
-    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent) || !eines.tempsB(3, EinesGrafiques::Eina::Area))
+    if (!eines.tempsB(1, EinesGrafiques::Eina::Pendent)
+        || !eines.tempsB(3, EinesGrafiques::Eina::Area))
         state.SkipWithError("the marks went");
     state.SetLabel("sketch, tangent and area");
 }

@@ -357,8 +357,28 @@ void paginaGrafiques(
     g.drawText(area.left(), area.top() + g.fontMetrics().ascent(),
         QStringLiteral("Gràfiques en funció del temps"));
     const int dalt = area.top() + g.fontMetrics().height() + int(p.mm(3));
-    dibuixaGrafiques(
-        g, ctx, f, QRect(area.left(), dalt, area.width(), area.bottom() - dalt), p, avanc);
+    // What the tools say goes under the graphs, which leave it the room it needs (at most a
+    // third of the page).
+    int baix = area.bottom();
+    QStringList linies;
+    if (!f.resultatsGrafiques.isEmpty()) {
+        g.setFont(lletra(9));
+        for (const QString &r : f.resultatsGrafiques)
+            linies << parteix(r, g.font(), *g.device(), area.width());
+        const int alt = std::min<int>(
+            int(linies.size()) * g.fontMetrics().lineSpacing(), (area.bottom() - dalt) / 3);
+        baix -= alt + int(p.mm(2));
+    }
+    dibuixaGrafiques(g, ctx, f, QRect(area.left(), dalt, area.width(), baix - dalt), p, avanc);
+    if (!linies.isEmpty()) {
+        g.setPen(Qt::black);
+        g.setFont(lletra(9));
+        g.save();
+        g.setClipRect(QRect(area.left(), baix, area.width(), area.bottom() - baix + 1));
+        escriuLinies(g, QRect(area.left(), baix, area.width(), area.bottom() - baix),
+            baix + int(p.mm(2)), linies);
+        g.restore();
+    }
 }
 
 // The table: every row when they fit two pages, else every n-th.

@@ -44,6 +44,9 @@ struct FullTreball
     std::function<void(
         QPainter &g, int k, const QRect &lloc, double zoom, double gruix, bool marca)>
         grafica;
+    // What the graphs' tools say (a sketch's comparison, a slope, an area), a line for each
+    // graph that has something to say, printed under the graphs; none without them.
+    QStringList resultatsGrafiques;
 };
 
 // Which pages of a worksheet go to the device, and how many times.

@@ -3,6 +3,7 @@
 // The "Anàlisi" menu (stepping, graphs, table) and the exports of the "Fitxer" menu.
 #include "ui/frm_principal.h"
 
+#include "analisi/eines_grafiques.h"
 #include "analisi/exporta.h"
 #include "analisi/full_treball.h"
 #include "analisi/grafiques.h"
@@ -381,6 +382,11 @@ FullTreball FrmPrincipal::fullTreball() const
                         double gruix, bool marca) {
             g->pintaGrafica(p, k, lloc, zoom, gruix, marca);
         };
+    if (m_grafiques && f.grafiques)
+        for (int k = 0; k < 6; ++k)
+            if (const QString &r = m_grafiques->eines().resultat(k); !r.isEmpty())
+                f.resultatsGrafiques << QStringLiteral("%1: %2").arg(
+                    titolGrafica(m_grafiques->eixos()[k].first, m_grafiques->eixos()[k].second), r);
     if (const std::optional<Repte> &repte = m_partida.repte()) {
         RepteFullTreball r;
         r.pregunta = repte->pregunta;

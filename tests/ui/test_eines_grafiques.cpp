@@ -11,6 +11,7 @@
 #include "analisi/grafiques.h"
 #include "run/estats.h"
 #include "toolkit/accessibilitat.h"
+#include "toolkit/dialegs.h"
 #include "toolkit/fonts.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -603,6 +605,22 @@ TEST_F(EinesGrafiquesProva, TheSlopeAndTheAreaAreShownTogether)
     EXPECT_EQ(ei.tempsA(0, Eina::Pendent), t);
     EXPECT_TRUE(ei.resultat(0).contains(pendentX)) << ei.resultat(0).toStdString();
     EXPECT_GT(pixelsDe(f->grafica(0)->grab().toImage(), ColorsEines::tangent.rgb()), 40);
+
+    // On paper: the marks' numbers on the graphs, and what the tools say under them, each
+    // after its graph's title.
+    QTemporaryDir dir;
+    const QString cami = dir.filePath(QStringLiteral("full.pdf"));
+    const auto abans = setDialegsFitxer([&](const QString &) { return cami; });
+    w->menus.mnuFPdf->trigger();
+    setDialegsFitxer(abans);
+    const QString text = textPdf(cami, {}).simplified();
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
+    EXPECT_TRUE(text.contains(QStringLiteral("àrea = Δy = 20,40 m"))) << text.toStdString();
+    for (const int k : { 0, 1, 3 })
+        EXPECT_TRUE(
+            text.contains(titolGrafica(k) + QStringLiteral(": ") + ei.resultat(k).simplified()))
+            << k << text.toStdString();
+    EXPECT_TRUE(ei.resultat(3).contains(area));
 }
 
 // The axes of a graph chosen from the panel: y against x draws the path where the run went; the

@@ -89,6 +89,8 @@ pressupost "probe click that pins it, 36,000 ticks at rest (median ms)" \
   "$(colonna "$out/BM_SondaClic.csv" real_time)" 16 ms
 pressupost "step with the notable points on, 36,000 ticks (median ms)" \
   "$(colonna "$out/BM_PasAmbNotables.csv" real_time)" 16 ms
+pressupost "first step back after the run, 36,000 ticks, two seconds after it (ms)" \
+  "$(colonna "$out/BM_PasEnrereSeguits.csv" first_step_ms)" 16 ms
 pressupost "longest step of a walk of 3,000 steps back and 3,000 forward, notable points on (ms)" \
   "$(colonna "$out/BM_PasEnrereSeguits.csv" longest_step_ms)" 16 ms
 pressupost "peak memory of that walk against the window's before it (ratio)" \

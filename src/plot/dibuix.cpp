@@ -242,7 +242,7 @@ std::size_t MemoriaTraca::capacitat(qsizetype mida) const
     return std::clamp<std::size_t>(std::size_t(pressupost / bytes), 2, m_maxim);
 }
 
-void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
+std::optional<std::pair<std::size_t, std::size_t>> MemoriaTraca::tram(const Model &m)
 {
     const Registre &r = m.registre;
     // The ticks whose marks the scene shows: those after the start and before the current one,
@@ -252,19 +252,14 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
         ++a;
     while (b > a && r[b - 1].pas >= m.pas)
         --b;
-    bool seguits = true;
-    for (std::size_t n = a; n < b && seguits; ++n)
-        seguits = r[n].pas >= 1 && r[n].pas < m.pas;
-    const std::size_t cap = g.midaCopia() > 0 ? capacitat(g.midaCopia()) : 0;
-    if (!seguits || cap == 0) {
-        oblida();
-        g.Cls();
-        dibuixaMarques(g, m, objectes, 0, r.mida());
-        return;
-    }
+    for (std::size_t n = a; n < b; ++n)
+        if (!(r[n].pas >= 1 && r[n].pas < m.pas))
+            return std::nullopt;
+    return std::pair { a, b };
+}
 
-    // The pictures of ticks the record no longer holds as they were, or that the surface would
-    // not draw alike, go.
+void MemoriaTraca::descarta(Llenc &g, const Registre &r, std::size_t a, int objectes)
+{
     const auto caducat = [&](const Punt &p) {
         return p.objectes != objectes || p.marques == 0 || a + p.marques > r.mida()
             || r.entrada(a) != p.primera || r.entrada(a + p.marques - 1) != p.darrera
@@ -274,12 +269,73 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
         if (caducat(p))
             recicla(std::move(p.copia));
     std::erase_if(m_punts, [](const Punt &p) { return p.copia.buida(); });
-    // The nearest picture: the most marks, none past the scene's.
+    if (m_provisional && caducat(*m_provisional)) {
+        recicla(std::move(m_provisional->copia));
+        m_provisional.reset();
+    }
+}
+
+MemoriaTraca::Punt MemoriaTraca::nouPunt(
+    Llenc &g, const Registre &r, std::size_t a, std::size_t k, int objectes)
+{
+    Punt p;
+    CopiaLlenc reusa;
+    if (!m_lliures.empty()) {
+        reusa = std::move(m_lliures.back());
+        m_lliures.pop_back();
+    }
+    p.copia = g.copia(std::move(reusa));
+    p.objectes = objectes;
+    p.marques = k;
+    p.primera = r.entrada(a);
+    p.darrera = r.entrada(a + k - 1);
+    p.usat = ++m_rellotge;
+    return p;
+}
+
+void MemoriaTraca::poda(
+    std::size_t marques, const std::vector<std::size_t> &volguts, std::size_t cap)
+{
+    // Kept: the scene's own picture, those wanted, then the most recently used (the scene
+    // before this one among them, for a step that comes back to it).
+    const auto classe = [&](const Punt &p) {
+        if (p.marques == marques)
+            return 0;
+        return std::find(volguts.begin(), volguts.end(), p.marques) != volguts.end() ? 1 : 2;
+    };
+    std::stable_sort(m_punts.begin(), m_punts.end(), [&](const Punt &x, const Punt &y) {
+        const int cx = classe(x), cy = classe(y);
+        return cx != cy ? cx < cy : x.usat > y.usat;
+    });
+    while (m_punts.size() > cap) {
+        recicla(std::move(m_punts.back().copia));
+        m_punts.pop_back();
+    }
+}
+
+void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
+{
+    const Registre &r = m.registre;
+    const auto t = tram(m);
+    const std::size_t cap = g.midaCopia() > 0 ? capacitat(g.midaCopia()) : 0;
+    if (!t || cap == 0) {
+        oblida();
+        g.Cls();
+        dibuixaMarques(g, m, objectes, 0, r.mida());
+        return;
+    }
+    const auto [a, b] = *t;
+    descarta(g, r, a, objectes);
+    // The nearest picture: the most marks, none past the scene's; the one made part of the way
+    // by a preparation is as good.
     const std::size_t marques = b - a;
     Punt *base = nullptr;
     for (Punt &p : m_punts)
         if (p.marques <= marques && (!base || p.marques > base->marques))
             base = &p;
+    if (m_provisional && m_provisional->marques <= marques
+        && (!base || m_provisional->marques > base->marques))
+        base = &*m_provisional;
     std::size_t fet = 0;
     if (base && g.restaura(base->copia)) {
         fet = base->marques;
@@ -302,36 +358,83 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
     for (std::size_t k : on) {
         dibuixaMarques(g, m, objectes, a + fet, a + k);
         fet = k;
-        Punt p;
-        CopiaLlenc reusa;
-        if (!m_lliures.empty()) {
-            reusa = std::move(m_lliures.back());
-            m_lliures.pop_back();
-        }
-        p.copia = g.copia(std::move(reusa));
-        p.objectes = objectes;
-        p.marques = k;
-        p.primera = r.entrada(a);
-        p.darrera = r.entrada(a + k - 1);
-        p.usat = ++m_rellotge;
-        m_punts.push_back(std::move(p));
+        m_punts.push_back(nouPunt(g, r, a, k, objectes));
     }
+    poda(marques, volguts, cap);
+}
 
-    // Kept: the scene's own picture, those wanted, then the most recently used (the scene
-    // before this one among them, for a step that comes back to it).
-    const auto classe = [&](const Punt &p) {
-        if (p.marques == marques)
-            return 0;
-        return std::find(volguts.begin(), volguts.end(), p.marques) != volguts.end() ? 1 : 2;
-    };
-    std::stable_sort(m_punts.begin(), m_punts.end(), [&](const Punt &x, const Punt &y) {
-        const int cx = classe(x), cy = classe(y);
-        return cx != cy ? cx < cy : x.usat > y.usat;
-    });
-    while (m_punts.size() > cap) {
-        recicla(std::move(m_punts.back().copia));
-        m_punts.pop_back();
+bool MemoriaTraca::prepara(Llenc &g, const Model &m, int objectes, std::size_t maxim)
+{
+    const Registre &r = m.registre;
+    const auto t = tram(m);
+    const qsizetype mida = g.midaCopia();
+    if (!m.sim.traca || !t || mida <= 0 || maxim == 0)
+        return true;
+    const auto [a, b] = *t;
+    const std::size_t marques = b - a, cap = capacitat(mida);
+    descarta(g, r, a, objectes);
+    // The pictures the scene of `m` and its neighbours want that are not kept yet; the lowest
+    // first.
+    std::vector<std::size_t> volguts = desitjats(marques, cap);
+    std::vector<std::size_t> falten;
+    for (std::size_t k : volguts)
+        if (k > 0 && std::none_of(m_punts.begin(), m_punts.end(), [k](const Punt &p) {
+                return p.marques == k;
+            }))
+            falten.push_back(k);
+    if (marques > 0 && std::none_of(m_punts.begin(), m_punts.end(), [&](const Punt &p) {
+            return p.marques == marques;
+        }))
+        falten.push_back(marques);
+    if (falten.empty())
+        return true;
+    const std::size_t cap0 = *std::min_element(falten.begin(), falten.end());
+    // From the nearest picture below it (kept, or made part of the way), up to `maxim` ticks
+    // further.
+    const Punt *base = nullptr;
+    for (const Punt &p : m_punts)
+        if (p.marques <= cap0 && (!base || p.marques > base->marques))
+            base = &p;
+    if (m_provisional && m_provisional->marques <= cap0
+        && (!base || m_provisional->marques > base->marques))
+        base = &*m_provisional;
+
+    // The surface as it stands, and its drawing state, to be put back.
+    CopiaLlenc ara;
+    if (!m_lliures.empty()) {
+        ara = std::move(m_lliures.back());
+        m_lliures.pop_back();
     }
+    ara = g.copia(std::move(ara));
+    const Color tinta = g.ForeColor();
+    const double x = g.CurrentX(), y = g.CurrentY();
+    std::size_t fet = 0;
+    if (base && g.restaura(base->copia))
+        fet = base->marques;
+    else
+        g.Cls();
+    const std::size_t fins = std::min(cap0, fet + maxim);
+    dibuixaMarques(g, m, objectes, a + fet, a + fins);
+    Punt p = nouPunt(g, r, a, fins, objectes);
+    if (fins == cap0) {
+        m_punts.push_back(std::move(p));
+        if (m_provisional && m_provisional->marques <= fins) {
+            recicla(std::move(m_provisional->copia));
+            m_provisional.reset();
+        }
+    } else {
+        if (m_provisional)
+            recicla(std::move(m_provisional->copia));
+        m_provisional = std::move(p);
+    }
+    g.restaura(ara);
+    recicla(std::move(ara));
+    g.setForeColor(tinta);
+    g.setCurrentX(x);
+    g.setCurrentY(y);
+    volguts.push_back(marques);
+    poda(marques, volguts, cap);
+    return fins == cap0 && falten.size() == 1;
 }
 
 void MemoriaTraca::recicla(CopiaLlenc &&c)

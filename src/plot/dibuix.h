@@ -6,6 +6,8 @@
 #include "sim/notables.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // Brings object i's picture up to date: erases the previous picture (drawn from anterior[i])
@@ -49,11 +51,18 @@ public:
     // Clears the surface and draws the marks the run has left, as a scene does, from the
     // nearest picture kept; keeps the pictures the next scenes will want.
     void dibuixa(Llenc &g, const Model &m, int objectes);
+    // Between scenes, while the window waits: makes the pictures the next scene of `m` will want
+    // (a step back or forward from where the run stands), drawing at most `maxim` ticks' marks
+    // each time, and puts the surface's picture and drawing state back as they were. True once
+    // they are all made (or none can be); the first step after a long run then draws a few
+    // ticks' marks instead of the whole trace.
+    bool prepara(Llenc &g, const Model &m, int objectes, std::size_t maxim);
     // Lets every picture go.
     void oblida()
     {
         m_punts.clear();
         m_lliures.clear();
+        m_provisional.reset();
     }
     // How many pictures it holds.
     std::size_t mida() const { return m_punts.size(); }
@@ -77,6 +86,16 @@ private:
     std::size_t capacitat(qsizetype mida) const;
     // A picture no longer wanted, kept for the next copy to be made into.
     void recicla(CopiaLlenc &&c);
+    // The ticks whose marks the scene of `m` shows, [a, b) of the record; none when they are not
+    // the ticks from the first after the start up to the current one, one after another.
+    static std::optional<std::pair<std::size_t, std::size_t>> tram(const Model &m);
+    // Lets go the pictures whose ticks the record no longer holds as they were, or that `g`
+    // would not draw alike; the marks of the first of the scene's ticks are at `a`.
+    void descarta(Llenc &g, const Registre &r, std::size_t a, int objectes);
+    // Keeps at most `cap` pictures: the scene's (of `marques` ticks), those wanted, then the
+    // most recently used.
+    void poda(std::size_t marques, const std::vector<std::size_t> &volguts, std::size_t cap);
+    Punt nouPunt(Llenc &g, const Registre &r, std::size_t a, std::size_t k, int objectes);
     // The pictures (by their number of ticks' marks) the scenes after one of `marques` want,
     // besides its own, when `cap` are kept.
     std::vector<std::size_t> desitjats(std::size_t marques, std::size_t cap) const;
@@ -84,5 +103,8 @@ private:
     std::size_t m_interval, m_maxim;
     std::vector<Punt> m_punts;
     std::vector<CopiaLlenc> m_lliures;
+    // A picture made part of the way to one that is wanted, from which the next preparation
+    // goes on.
+    std::optional<Punt> m_provisional;
     unsigned long long m_rellotge = 0;
 };

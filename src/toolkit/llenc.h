@@ -102,6 +102,9 @@ public:
     // (0, 0)), copied into the surface's own; false, and nothing changed, where the surface does
     // not admit it.
     virtual bool restaura(const CopiaLlenc &) { return false; }
+    // The current position, where the next text prints.
+    virtual double CurrentX() const { return 0; }
+    virtual double CurrentY() const { return 0; }
 };
 
 // A surface's drawing state as the plot sets it: the colours, the line width and the current
@@ -117,6 +120,8 @@ public:
     int DrawWidth() const override { return m_drawWidth; }
     void setCurrentX(double x) override { m_curX = x; }
     void setCurrentY(double y) override { m_curY = y; }
+    double CurrentX() const override { return m_curX; }
+    double CurrentY() const override { return m_curY; }
 
 protected:
     Color m_fore = colors::negre;

@@ -495,6 +495,25 @@ void FrmPrincipal::connecta()
     });
     superficie->onFletxa([this](int dx, int dy, bool fi) { return Form_KeyDown(ctx, dx, dy, fi); });
     superficie->onResize([this] { Form_Resize(); });
+    // While the run waits (paused or stopped after a long run with the trace), the pictures of
+    // the trace that a step will start from are made a little at a time, so that the first step
+    // does not draw the whole trace again.
+    auto *prepara = new QTimer(this);
+    prepara->setInterval(40);
+    connect(prepara, &QTimer::timeout, this, [this] { preparaTraca(); });
+    prepara->start();
+}
+
+void FrmPrincipal::preparaTraca()
+{
+    constexpr std::size_t tickMinims = 2048, ticksPerVegada = 1024;
+    const std::pair<unsigned long, long long> ara { model.registre.versio(), model.pas };
+    if (model.estat == EstatExecucio::EnMarxa || !model.sim.traca
+        || model.registre.mida() < tickMinims || m_tracaPreparada == ara || !isVisible()
+        || QApplication::activeModalWidget())
+        return;
+    if (memoriaTraca.prepara(*superficie, model, model.sim.dosObjectes ? 2 : 1, ticksPerVegada))
+        m_tracaPreparada = ara;
 }
 
 void FrmPrincipal::llegeixLectures()

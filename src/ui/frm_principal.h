@@ -439,6 +439,10 @@ private:
     // them.
     std::array<std::pair<Eix, Eix>, 6> m_eixosGrafiques = eixosGrafiquesPerDefecte;
     std::optional<double> m_duradaEsbos;
+    // Makes a part of the trace's pictures while the run waits; the record and tick they were
+    // all made for.
+    void preparaTraca();
+    std::optional<std::pair<unsigned long, long long>> m_tracaPreparada;
     bool m_notablesMostrats = false; // the notable points are marked on the plot
     QLabel *m_sonda = nullptr; // the probe's label, made on first use
     std::vector<QLabel *> m_pins; // the probe's pinned labels

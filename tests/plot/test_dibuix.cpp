@@ -492,6 +492,37 @@ TEST_F(EscenaAmbMemoria, IsTheSceneDrawnWholeAndDrawsOnlyTheLastTicks)
     }
 }
 
+// While the run waits, the pictures are made a few ticks at a time on the window's own surface:
+// each time its picture and drawing state are put back as they were, and once they are all
+// made, the first step back draws only the marks after the nearest, as a full scene would.
+TEST_F(EscenaAmbMemoria, PicturesMadeWhileTheRunWaitsLeaveTheSurfaceAsItWas)
+{
+    Context nua { b.model, b.c, s };
+    DibuixaEscena(nua);
+    const QImage abans = s.imatge();
+    s.setForeColor(colors::vermell);
+    s.setCurrentX(12);
+    s.setCurrentY(34);
+    int vegades = 1;
+    for (; !memoria.prepara(s, b.model, 2, 3); ++vegades) {
+        ASSERT_LT(vegades, 100) << "it ends";
+        ASSERT_EQ(s.imatge(), abans) << vegades;
+    }
+    EXPECT_GT(vegades, 5) << "three ticks at a time";
+    EXPECT_EQ(s.imatge(), abans);
+    EXPECT_EQ(s.ForeColor(), colors::vermell);
+    EXPECT_EQ(s.CurrentX(), 12);
+    EXPECT_EQ(s.CurrentY(), 34);
+    EXPECT_LE(memoria.mida(), maxim);
+    EXPECT_TRUE(memoria.prepara(s, b.model, 2, 3)) << "nothing more to make";
+    s.setForeColor(colors::negre);
+
+    enrere();
+    EXPECT_LE(escenes("the first step back"), int(2 * interval + 2));
+    endavant(0);
+    EXPECT_LE(escenes("and forward again"), int(2 * interval + 2));
+}
+
 TEST_F(EscenaAmbMemoria, AChangeOfWhatShapesTheMarksDrawsThemAnew)
 {
     struct Cas

@@ -194,10 +194,30 @@ double escalaTemps(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, d
 // eighth of it, no finer than 1e-7 s nor than the span over maxMostresArrel (so that a whole
 // span costs at most that many samples, whatever the number of roots), and no coarser than the
 // span (a function that is monotone there needs its two ends only).
+// The finest step the searches of one whole computation may take: a sketch of many short
+// segments is searched segment by segment, and its searches together, not each, are held to
+// about maxMostresArrel samples. 0: none beyond each search's own.
+thread_local double pasMinimCerca = 0;
+
+// Sets pasMinimCerca for a computation over `span` seconds that searches it `cerques` times,
+// and sets it back when the computation ends.
+struct PasMinim
+{
+    PasMinim(double span, int cerques)
+        : abans(pasMinimCerca)
+    {
+        pasMinimCerca = std::max(abans, span * cerques / maxMostresArrel);
+    }
+    ~PasMinim() { pasMinimCerca = abans; }
+    PasMinim(const PasMinim &) = delete;
+    PasMinim &operator=(const PasMinim &) = delete;
+    double abans;
+};
+
 double pasCerca(double escala, double a, double b)
 {
     const double span = b - a;
-    const double pas = std::max(escala / 8, std::max(1e-7, span / maxMostresArrel));
+    const double pas = std::max({ escala / 8, 1e-7, span / maxMostresArrel, pasMinimCerca });
     return std::min(pas, span);
 }
 
@@ -559,6 +579,16 @@ std::optional<ComparacioEsbos> comparaEsbos(TipusMoviment tipus, const std::arra
     }
     ComparacioEsbos r;
     bool cap = true;
+    // Three searches over each segment: where the slopes are equal, where the curve's slope is
+    // 0, where the curve is.
+    const PasMinim pasMinim(esbos.back().first - esbos.front().first, 3);
+    // And as many times found, over the whole sketch, as over one curve: a law that turns
+    // faster than a sketch can show (thousands of turns a second) is compared at what was found.
+    std::size_t queden = maxTempsCorba;
+    const auto compta = [&](std::vector<double> t) {
+        queden -= std::min(queden, t.size());
+        return t;
+    };
     // The gap at t, the sketch being at l there; false where the law overflows.
     auto buit = [&](double t, double l) {
         const std::optional<double> v = valorLlei(tipus, c, q, t);
@@ -586,13 +616,13 @@ std::optional<ComparacioEsbos> comparaEsbos(TipusMoviment tipus, const std::arra
 
         if (!buit(ta, ya) || !buit(tb, yb))
             return std::nullopt;
-        for (double t : momentsPendent(tipus, c, q, s, ta, tb, maxTempsCorba))
+        for (double t : compta(momentsPendent(tipus, c, q, s, ta, tb, queden)))
             if (!buit(t, esbosA(t)))
                 return std::nullopt;
 
         if (s != 0) {
             const std::vector<double> v
-                = vores(ta, momentsPendent(tipus, c, q, 0, ta, tb, maxTempsCorba), tb);
+                = vores(ta, compta(momentsPendent(tipus, c, q, 0, ta, tb, queden)), tb);
             for (std::size_t k = 0; k + 1 < v.size(); ++k) {
                 const double mig = v[k] + (v[k + 1] - v[k]) / 2;
                 if (signeCorba(pendentCerca(tipus, c, q, mig)) == -signeCorba(s))
@@ -600,7 +630,7 @@ std::optional<ComparacioEsbos> comparaEsbos(TipusMoviment tipus, const std::arra
             }
         }
 
-        std::vector<double> talls = zerosDe(tipus, c, q, ta, tb, maxTempsCorba);
+        std::vector<double> talls = compta(zerosDe(tipus, c, q, ta, tb, queden));
         if (signeCorba(ya) * signeCorba(yb) < 0)
             talls.push_back(ta + (tb - ta) * (ya / (ya - yb)));
         const std::vector<double> v = vores(ta, std::move(talls), tb);

@@ -77,8 +77,11 @@ using Punts = std::vector<std::pair<double, double>>;
 // reading). The times where the slopes are equal or a curve changes sign come from the closed
 // forms of moments.h where there are some, and from a bracketing search in steps fine for the
 // law's fastest turn otherwise (accelerated circular motion, the speed): two within one step
-// are not told apart. None for free motion, an overflow, time itself, or a sketch of fewer than
-// two points, out of time order or not finite.
+// are not told apart. The whole sketch, however many its segments, is searched with about
+// maxMostresArrel samples and up to 10,000 such times in all: past them, a law turning faster
+// than a sketch can show is compared at its segments' ends and the times already found. None for
+// free motion, an overflow, time itself, or a sketch of fewer than two points, out of time order
+// or not finite.
 struct ComparacioEsbos
 {
     double buitMaxim = 0;

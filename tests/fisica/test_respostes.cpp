@@ -6,6 +6,7 @@
 #include "fisica/respostes.h"
 
 #include "fisica/numeros.h"
+#include "sim/corbes.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -516,3 +517,27 @@ TEST(Hostils, LongTextsAndEndlessPathsAreAnsweredAtOnce)
 }
 
 } // namespace
+
+// A student may give a harmonic motion a pulse of 10⁷ rad/s and sketch its speed with a long
+// drag: two thousand segments, each with thousands of turns under it. The comparison, the slope
+// and the area still come at once (the test's deadline is ctest's, outside the program), and
+// the comparison says where the sketch is farthest: at least the curve's own height away.
+TEST(Hostils, AGraphOfAMotionFasterThanASketchCanShowIsComparedAtOnce)
+{
+    const std::array<double, 6> rapid { 0, 0, 1, 1, 1e7, 0 };
+    Punts esbos;
+    for (int k = 0; k <= 2000; ++k)
+        esbos.push_back({ k * 0.0025, (k % 2) ? 3.0 : -3.0 });
+    const std::optional<ComparacioEsbos> c = comparaEsbos(MVHS, rapid, Eix::V, esbos, 0.01);
+    ASSERT_TRUE(c);
+    EXPECT_GE(c->buitMaxim, 3.0);
+    EXPECT_TRUE(pendent(MVHS, rapid, Eix::V, 2.5));
+    const std::optional<AreaCorba> a = area(MVHS, rapid, Eix::Ax, 0, 5);
+    ASSERT_TRUE(a);
+    // The integral of ax is vx: -A·ω·sin(ω·t).
+    EXPECT_NEAR(a->total, -1e7 * std::sin(5e7), 1e-2);
+    const std::optional<BuitMaxim> b
+        = buitEntreLleis(MVHS, rapid, MVHS, { 0, 0, 1, 1, 1e7 + 1, 0 }, Eix::V, 0, 600);
+    ASSERT_TRUE(b);
+    EXPECT_LE(b->buit, 2 * std::sqrt(2.0) * 1e7 + 1);
+}

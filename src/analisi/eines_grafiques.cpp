@@ -102,6 +102,28 @@ std::optional<LleiEina> EinesGrafiques::lleiActual() const
     return LleiEina { *tipus, *c };
 }
 
+bool EinesGrafiques::lleiDelRegistre() const
+{
+    const std::optional<LleiEina> llei = lleiActual();
+    const Registre &r = m_ctx.model.registre;
+    if (!llei)
+        return false;
+    // The newest tick where object 1 has values: the law must put it where the run did.
+    for (std::size_t n = r.mida(); n-- > 0;) {
+        const Mostra &m = r[n];
+        if (!m.te(0))
+            continue;
+        for (const auto &[q, valor] :
+            { std::pair { Eix::X, m.objectes[0][0] }, std::pair { Eix::Y, m.objectes[0][1] } }) {
+            const std::optional<double> v = valorLlei(llei->tipus, llei->constants, q, m.t);
+            if (!v || std::abs(*v - valor) > 1e-9 * std::max(1.0, std::abs(valor)))
+                return false;
+        }
+        return true;
+    }
+    return true;
+}
+
 bool EinesGrafiques::esbossable(int k) const
 {
     const auto [v, h] = m_eixos[std::size_t(k)];
@@ -559,6 +581,12 @@ bool EinesGrafiques::mesurable(int k)
                            "escrites."));
         return false;
     }
+    if (!lleiDelRegistre()) {
+        avisa(k,
+            QStringLiteral("Les dades de l'objecte 1 han canviat després de la simulació: "
+                           "torna-la a fer per mesurar la corba que es veu."));
+        return false;
+    }
     m_g[std::size_t(k)].avis.clear();
     return true;
 }
@@ -843,7 +871,8 @@ void EinesGrafiques::recalculaMarques()
 {
     std::array<std::array<Marques, nombreMesures>, 6> noves;
     // Both tools' marks, whichever is used, while the tools are shown.
-    m_lleiMarques = m_actives && potMesurar() ? lleiActual() : std::nullopt;
+    // Measured on the curve shown: not on boxes changed since the run.
+    m_lleiMarques = m_actives && potMesurar() && lleiDelRegistre() ? lleiActual() : std::nullopt;
     if (m_lleiMarques && algunaMarca())
         for (int k = 0; k < 6; ++k) {
             const auto [q, h] = m_eixos[std::size_t(k)];

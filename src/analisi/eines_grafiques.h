@@ -212,6 +212,9 @@ private:
     };
 
     std::optional<LleiEina> lleiActual() const;
+    // Whether object 1's law as the boxes hold it is the one the recorded run followed: the
+    // measures are of the curve shown.
+    bool lleiDelRegistre() const;
     bool esbossable(int k) const;
     bool registreFresc() const;
     bool potEsbossar() const;

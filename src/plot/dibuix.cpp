@@ -318,6 +318,7 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
     const Registre &r = m.registre;
     const auto t = tram(m);
     const std::size_t cap = g.midaCopia() > 0 ? capacitat(g.midaCopia()) : 0;
+    m_cap = cap;
     if (!t || cap == 0) {
         oblida();
         g.Cls();
@@ -372,6 +373,7 @@ bool MemoriaTraca::prepara(Llenc &g, const Model &m, int objectes, std::size_t m
         return true;
     const auto [a, b] = *t;
     const std::size_t marques = b - a, cap = capacitat(mida);
+    m_cap = cap;
     descarta(g, r, a, objectes);
     // The pictures the scene of `m` and its neighbours want that are not kept yet; the lowest
     // first.
@@ -406,6 +408,12 @@ bool MemoriaTraca::prepara(Llenc &g, const Model &m, int objectes, std::size_t m
         m_lliures.pop_back();
     }
     ara = g.copia(std::move(ara));
+    // A surface whose picture would not come back as it is (its size no longer the one its
+    // widget asks for, until the next scene) is left alone.
+    if (!g.admet(ara)) {
+        recicla(std::move(ara));
+        return true;
+    }
     const Color tinta = g.ForeColor();
     const double x = g.CurrentX(), y = g.CurrentY();
     std::size_t fet = 0;
@@ -439,8 +447,10 @@ bool MemoriaTraca::prepara(Llenc &g, const Model &m, int objectes, std::size_t m
 
 void MemoriaTraca::recicla(CopiaLlenc &&c)
 {
-    // At most two kept for the pictures to come; the rest of the memory goes back.
-    if (m_lliures.size() < 2 && !c.buida())
+    // One kept for the next picture to be copied into, beyond those the memory allows (a step
+    // makes one picture and lets one go); the rest of the memory goes back.
+    const std::size_t tenim = m_punts.size() + m_lliures.size() + (m_provisional ? 1 : 0);
+    if (m_lliures.empty() && tenim <= m_cap && !c.buida())
         m_lliures.push_back(std::move(c));
     c = {};
 }

@@ -103,6 +103,8 @@ private:
     std::size_t m_interval, m_maxim;
     std::vector<Punt> m_punts;
     std::vector<CopiaLlenc> m_lliures;
+    // How many pictures the memory allows at the size last drawn (capacitat).
+    std::size_t m_cap = 0;
     // A picture made part of the way to one that is wanted, from which the next preparation
     // goes on.
     std::optional<Punt> m_provisional;

@@ -177,9 +177,8 @@ void FrmPrincipal::posaRepte(const Repte &r)
     if (r.tipus == Repte::Tipus::Grafica) {
         fesGrafiques();
         m_grafiques->show();
-    } else {
-        mostraEixosGrafiques();
     }
+    mostraEixosGrafiques();
     m_finestraRepte->show();
     m_finestraRepte->raise();
     comprovaCanvis();

@@ -623,6 +623,36 @@ TEST_F(EinesGrafiquesProva, TheSlopeAndTheAreaAreShownTogether)
     EXPECT_TRUE(ei.resultat(3).contains(area));
 }
 
+// The measures are of the curve the run drew: once object 1's boxes change after the run, its
+// tangent goes, and a new one is refused until the run is made again.
+TEST_F(EinesGrafiquesProva, AMeasureIsOfTheRunShownNotOfBoxesChangedSince)
+{
+    ASSERT_NO_FATAL_FAILURE(mostra());
+    ASSERT_NO_FATAL_FAILURE(llanca("2"));
+    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(corre());
+    ASSERT_NO_FATAL_FAILURE(ambEines());
+    ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Pendent));
+    clic(1, pixel(1, 1.5, 15));
+    ASSERT_TRUE(f->eines().tempsA(1));
+    EXPECT_TRUE(f->eines().resultat(1).contains(QStringLiteral("pendent a t =")))
+        << resultat().toStdString();
+
+    escriu(w->c.txtDades[3], QStringLiteral("15"));
+    f->actualitza();
+    EXPECT_FALSE(f->eines().resultat(1).contains(QStringLiteral("pendent a t =")))
+        << f->eines().resultat(1).toStdString();
+    clic(1, pixel(1, 1.0, 15));
+    EXPECT_TRUE(resultat().contains(QStringLiteral("han canviat després de la simulació")))
+        << resultat().toStdString();
+
+    // Made again, the run is measured once more.
+    ASSERT_NO_FATAL_FAILURE(corre());
+    clic(1, pixel(1, 1.5, 15));
+    EXPECT_TRUE(f->eines().resultat(1).contains(QStringLiteral("pendent a t =")))
+        << f->eines().resultat(1).toStdString();
+}
+
 // The axes of a graph chosen from the panel: y against x draws the path where the run went; the
 // quantity on one axis is not offered on the other, and a lesson cannot set it either.
 TEST_F(EinesGrafiquesProva, AGraphOfYAgainstXDrawsThePath)

@@ -674,6 +674,8 @@ TEST_F(Reptes, TheExampleChallengesOpenAndPlay)
 TEST_F(Reptes, TheExampleGraphChallengeIsPlayedToAVerdict)
 {
     mostra();
+    // The graphs window already open, as a student may have it.
+    w->menus.mnuAGrafiques->trigger();
     const QString carpeta = QStringLiteral(VELOTRAX_LLICONS);
     ASSERT_TRUE(w->obreLeccio(carpeta + QStringLiteral("/repte-grafica-vy.vtx")));
     ASSERT_TRUE(w->repte());

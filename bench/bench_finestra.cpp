@@ -70,8 +70,10 @@ struct FinestraLlarga
         w->setGeometry(QRect(10, 40, 960, 720));
         processa(300);
         comenca(*w);
-        for (int n = 0; n < ticks; ++n)
+        for (int n = 1; n < ticks; ++n)
             Timer1_Timer(w->ctx);
+        // The last through the window's own timer, as the running program gets its ticks.
+        w->c.Timer1->dispara();
         w->c.cmdPausa->click();
         processa(100);
     }

@@ -160,14 +160,12 @@ void BM_TickAmbGrafiques(benchmark::State &state)
 }
 BENCHMARK(BM_TickAmbGrafiques)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-// The same tick with the graph tools shown and a sketch on x's graph drawn before the run: the
-// run's curve drawn over it and compared with it as the run goes.
-void BM_TickAmbEsbos(benchmark::State &state)
+// The graphs window at 900 x 680 with its tools shown and a line sketched with the pointer on
+// x's graph, before the run; `pixmap` of its size.
+EinesGrafiques &ambEsbos(FinestraGrafiques &grafiques, QPixmap &pixmap)
 {
-    Escena e(1920, 1080, true);
-    FinestraGrafiques grafiques(e.x, nullptr);
     grafiques.resize(900, 680);
-    QPixmap pixmap(grafiques.size());
+    pixmap = QPixmap(grafiques.size());
     grafiques.botoEines()->setChecked(true);
     grafiques.render(&pixmap); // lays the graphs out
     EinesGrafiques &eines = grafiques.eines();
@@ -176,6 +174,17 @@ void BM_TickAmbEsbos(benchmark::State &state)
     eines.prem(0, x.topLeft() + QPoint(0, x.height() / 3));
     eines.mou(0, x.center());
     eines.deixa(0, x.bottomRight() - QPoint(0, x.height() / 3));
+    return eines;
+}
+
+// The same tick with the graph tools shown and a sketch on x's graph drawn before the run: the
+// run's curve drawn over it and compared with it as the run goes.
+void BM_TickAmbEsbos(benchmark::State &state)
+{
+    Escena e(1920, 1080, true);
+    FinestraGrafiques grafiques(e.x, nullptr);
+    QPixmap pixmap;
+    EinesGrafiques &eines = ambEsbos(grafiques, pixmap);
     if (!eines.esbos(0))
         state.SkipWithError("no sketch");
     cmdComenca_Click(e.x);
@@ -198,16 +207,8 @@ void BM_PasAmbEinesGrafiques(benchmark::State &state)
 {
     Escena e(1920, 1080, true);
     FinestraGrafiques grafiques(e.x, nullptr);
-    grafiques.resize(900, 680);
-    QPixmap pixmap(grafiques.size());
-    grafiques.botoEines()->setChecked(true);
-    grafiques.render(&pixmap); // lays the graphs out
-    EinesGrafiques &eines = grafiques.eines();
-    eines.posaEina(EinesGrafiques::Eina::Esbos);
-    const QRect x = grafiques.grafica(0)->marc().first;
-    eines.prem(0, x.topLeft() + QPoint(0, x.height() / 3));
-    eines.mou(0, x.center());
-    eines.deixa(0, x.bottomRight() - QPoint(0, x.height() / 3));
+    QPixmap pixmap;
+    EinesGrafiques &eines = ambEsbos(grafiques, pixmap);
     cmdComenca_Click(e.x);
     for (int n = 0; n < 100; ++n)
         Timer1_Timer(e.x);

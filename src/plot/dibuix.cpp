@@ -313,6 +313,20 @@ void MemoriaTraca::poda(
     }
 }
 
+MemoriaTraca::Punt *MemoriaTraca::mesProper(std::size_t marques)
+{
+    // The most marks, none past `marques`; the picture made part of the way by a preparation is
+    // as good as one kept.
+    Punt *base = nullptr;
+    for (Punt &p : m_punts)
+        if (p.marques <= marques && (!base || p.marques > base->marques))
+            base = &p;
+    if (m_provisional && m_provisional->marques <= marques
+        && (!base || m_provisional->marques > base->marques))
+        base = &*m_provisional;
+    return base;
+}
+
 void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
 {
     const Registre &r = m.registre;
@@ -327,16 +341,8 @@ void MemoriaTraca::dibuixa(Llenc &g, const Model &m, int objectes)
     }
     const auto [a, b] = *t;
     descarta(g, r, a, objectes);
-    // The nearest picture: the most marks, none past the scene's; the one made part of the way
-    // by a preparation is as good.
     const std::size_t marques = b - a;
-    Punt *base = nullptr;
-    for (Punt &p : m_punts)
-        if (p.marques <= marques && (!base || p.marques > base->marques))
-            base = &p;
-    if (m_provisional && m_provisional->marques <= marques
-        && (!base || m_provisional->marques > base->marques))
-        base = &*m_provisional;
+    Punt *base = mesProper(marques);
     std::size_t fet = 0;
     if (base && g.restaura(base->copia)) {
         fet = base->marques;
@@ -391,15 +397,8 @@ bool MemoriaTraca::prepara(Llenc &g, const Model &m, int objectes, std::size_t m
     if (falten.empty())
         return true;
     const std::size_t cap0 = *std::min_element(falten.begin(), falten.end());
-    // From the nearest picture below it (kept, or made part of the way), up to `maxim` ticks
-    // further.
-    const Punt *base = nullptr;
-    for (const Punt &p : m_punts)
-        if (p.marques <= cap0 && (!base || p.marques > base->marques))
-            base = &p;
-    if (m_provisional && m_provisional->marques <= cap0
-        && (!base || m_provisional->marques > base->marques))
-        base = &*m_provisional;
+    // From the nearest picture below it, up to `maxim` ticks further.
+    const Punt *base = mesProper(cap0);
 
     // The surface as it stands, and its drawing state, to be put back.
     CopiaLlenc ara;

@@ -96,6 +96,8 @@ private:
     // most recently used.
     void poda(std::size_t marques, const std::vector<std::size_t> &volguts, std::size_t cap);
     Punt nouPunt(Llenc &g, const Registre &r, std::size_t a, std::size_t k, int objectes);
+    // The picture to draw a scene of `marques` ticks' marks from: the nearest below or at it.
+    Punt *mesProper(std::size_t marques);
     // The pictures (by their number of ticks' marks) the scenes after one of `marques` want,
     // besides its own, when `cap` are kept.
     std::vector<std::size_t> desitjats(std::size_t marques, std::size_t cap) const;

@@ -34,22 +34,6 @@ bool teLlei(TipusMoviment tipus)
     return tipus >= MRU && tipus < Lliure;
 }
 
-// The state of the law at t, or none for free motion or where it overflows.
-std::optional<EstatObjecte> estatCorba(
-    TipusMoviment tipus, const std::array<double, 6> &c, double t)
-{
-    if (!teLlei(tipus) || !std::isfinite(t))
-        return std::nullopt;
-    try {
-        EstatObjecte e;
-        ValorsFixos valors(c);
-        aplicaLlei(tipus, t, e, e, 0, 0, valors);
-        return e;
-    } catch (const ErrorCalcul &) {
-        return std::nullopt;
-    }
-}
-
 std::optional<double> siFinit(double v)
 {
     if (!std::isfinite(v))
@@ -140,7 +124,7 @@ std::optional<double> pendentEstat(
 // speed (|v| = 0), where its slope jumps from one side to the other.
 double pendentCerca(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t)
 {
-    const std::optional<EstatObjecte> e = estatCorba(tipus, c, t);
+    const std::optional<EstatObjecte> e = estatLlei(tipus, c, t);
     if (!e)
         return senseValor;
     if (q == Eix::V && e->vx == 0 && e->vy == 0)
@@ -150,7 +134,7 @@ double pendentCerca(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, 
 
 double valorCerca(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t)
 {
-    const std::optional<EstatObjecte> e = estatCorba(tipus, c, t);
+    const std::optional<EstatObjecte> e = estatLlei(tipus, c, t);
     return e ? valorEix(*e, t, q) : senseValor;
 }
 
@@ -447,7 +431,7 @@ double valorEix(const EstatObjecte &e, double t, Eix q)
 std::optional<double> valorLlei(
     TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t)
 {
-    const std::optional<EstatObjecte> e = estatCorba(tipus, c, t);
+    const std::optional<EstatObjecte> e = estatLlei(tipus, c, t);
     if (!e)
         return std::nullopt;
     return siFinit(valorEix(*e, t, q));
@@ -487,7 +471,7 @@ std::optional<Eix> primitivaDe(Eix q)
 
 std::optional<double> pendent(TipusMoviment tipus, const std::array<double, 6> &c, Eix q, double t)
 {
-    const std::optional<EstatObjecte> e = estatCorba(tipus, c, t);
+    const std::optional<EstatObjecte> e = estatLlei(tipus, c, t);
     if (!e)
         return std::nullopt;
     return pendentEstat(tipus, c, *e, q, t);
@@ -673,16 +657,16 @@ std::optional<BuitMaxim> buitEntreLleis(TipusMoviment tipusA, const std::array<d
         return true;
     };
     for (double t : { t0, t1 }) {
-        const std::optional<EstatObjecte> eA = estatCorba(tipusA, a, t);
-        const std::optional<EstatObjecte> eB = estatCorba(tipusB, b, t);
+        const std::optional<EstatObjecte> eA = estatLlei(tipusA, a, t);
+        const std::optional<EstatObjecte> eB = estatLlei(tipusB, b, t);
         if (!eA || !eB || !mira(t, *eA, *eB))
             return std::nullopt;
     }
     if (!(t0 < t1))
         return r;
     const std::function<double(double)> f = [&](double t) {
-        const std::optional<EstatObjecte> eA = estatCorba(tipusA, a, t);
-        const std::optional<EstatObjecte> eB = estatCorba(tipusB, b, t);
+        const std::optional<EstatObjecte> eA = estatLlei(tipusA, a, t);
+        const std::optional<EstatObjecte> eB = estatLlei(tipusB, b, t);
         if (!eA || !eB || !mira(t, *eA, *eB))
             return senseValor;
         const bool cantoA = q == Eix::V && eA->vx == 0 && eA->vy == 0;

@@ -395,19 +395,6 @@ void zerosVelocitatMCUA(
     recorreFase(fa, obj, 2, S, 16 * eps * pi, inici, abans, tomb, r);
 }
 
-// The state of the law at t, or none when it overflows there.
-std::optional<EstatObjecte> estatA(TipusMoviment tipus, const std::array<double, 6> &c, double t)
-{
-    try {
-        EstatObjecte e;
-        ValorsFixos valors(c);
-        aplicaLlei(tipus, t, e, e, 0, 0, valors);
-        return e;
-    } catch (const ErrorCalcul &) {
-        return std::nullopt;
-    }
-}
-
 // The bracketing search: f sampled at the times `seguent(k, a, fa)` gives after the sample a
 // (fa = f(a)), up to fins, at most maxMostresArrel samples; the first interval that changes side
 // in the sense wanted is halved. A start on zero takes its side from the next sample that is not.
@@ -462,7 +449,7 @@ std::vector<double> moments(TipusMoviment tipus, const std::array<double, 6> &c,
             return {};
     if (!std::isfinite(valor) || !std::isfinite(desDe) || !std::isfinite(fins) || !(desDe < fins))
         return {};
-    const std::optional<EstatObjecte> inici = estatA(tipus, c, desDe);
+    const std::optional<EstatObjecte> inici = estatLlei(tipus, c, desDe);
     if (!inici)
         return {};
     const double q0 = quantitat(*inici, q);
@@ -519,7 +506,7 @@ std::vector<double> moments(TipusMoviment tipus, const std::array<double, 6> &c,
             if (ritmeMax == 0)
                 break; // the component stays at 0
             const std::function<double(double)> g = [&](double t) {
-                const std::optional<EstatObjecte> e = estatA(tipus, c, t);
+                const std::optional<EstatObjecte> e = estatLlei(tipus, c, t);
                 return e ? quantitat(*e, q) - valor : std::numeric_limits<double>::quiet_NaN();
             };
             const auto seguent = [&](long long, double a, double ga) {

@@ -17,6 +17,20 @@ LleiFixa lleiFixa(TipusMoviment tipus, const std::array<double, 6> &constants)
     };
 }
 
+std::optional<EstatObjecte> estatLlei(TipusMoviment tipus, const std::array<double, 6> &c, double t)
+{
+    if (tipus == Lliure || !std::isfinite(t))
+        return std::nullopt;
+    try {
+        EstatObjecte e;
+        ValorsFixos valors(c);
+        aplicaLlei(tipus, t, e, e, 0, 0, valors);
+        return e;
+    } catch (const ErrorCalcul &) {
+        return std::nullopt;
+    }
+}
+
 double quantitat(const EstatObjecte &e, Quantitat q)
 {
     switch (q) {

@@ -16,6 +16,11 @@ using LleiFixa = std::function<EstatObjecte(double t)>;
 // state depends on time alone (not "lliure").
 LleiFixa lleiFixa(TipusMoviment tipus, const std::array<double, 6> &constants);
 
+// The state of the law of `tipus` with constants c at time t; none for free motion, a time that is
+// not finite, or where the law overflows.
+std::optional<EstatObjecte> estatLlei(
+    TipusMoviment tipus, const std::array<double, 6> &c, double t);
+
 // The constants of a law given as values, with none of the window's checks or messages.
 class ValorsFixos : public EntornLlei
 {

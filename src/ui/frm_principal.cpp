@@ -477,6 +477,8 @@ void FrmPrincipal::connecta()
     // The timer ticks only while running: a tick that leaves the run paused was an automatic
     // pause (or a box that could not be read).
     c.Timer1->onTimer([this] {
+        if (!m_prepara->isActive())
+            m_prepara->start();
         if (m_partida.enVol()) {
             ticIntent();
             return;
@@ -498,22 +500,22 @@ void FrmPrincipal::connecta()
     // While the run waits (paused or stopped after a long run with the trace), the pictures of
     // the trace that a step will start from are made a little at a time, so that the first step
     // does not draw the whole trace again.
-    auto *prepara = new QTimer(this);
-    prepara->setInterval(40);
-    connect(prepara, &QTimer::timeout, this, [this] { preparaTraca(); });
-    prepara->start();
+    // The timer goes only from a run's tick until the pictures are made (or there is nothing
+    // to make): a window that waits does not wake up for it.
+    m_prepara = new QTimer(this);
+    m_prepara->setInterval(40);
+    connect(m_prepara, &QTimer::timeout, this, [this] { preparaTraca(); });
 }
 
 void FrmPrincipal::preparaTraca()
 {
     constexpr std::size_t tickMinims = 2048, ticksPerVegada = 1024;
-    const std::pair<unsigned long, long long> ara { model.registre.versio(), model.pas };
-    if (model.estat == EstatExecucio::EnMarxa || !model.sim.traca
-        || model.registre.mida() < tickMinims || m_tracaPreparada == ara || !isVisible()
-        || QApplication::activeModalWidget())
+    // Not while the run goes on or a dialog waits for an answer: later.
+    if (model.estat == EstatExecucio::EnMarxa || QApplication::activeModalWidget())
         return;
-    if (memoriaTraca.prepara(*superficie, model, model.sim.dosObjectes ? 2 : 1, ticksPerVegada))
-        m_tracaPreparada = ara;
+    if (!model.sim.traca || model.registre.mida() < tickMinims || !isVisible()
+        || memoriaTraca.prepara(*superficie, model, model.sim.dosObjectes ? 2 : 1, ticksPerVegada))
+        m_prepara->stop();
 }
 
 void FrmPrincipal::llegeixLectures()

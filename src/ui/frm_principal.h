@@ -27,6 +27,7 @@ enum class ConvencioCsv;
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 // The text parameter box k of object index i takes when movement type `tipus` (a list row) is
 // chosen.
@@ -439,10 +440,9 @@ private:
     // them.
     std::array<std::pair<Eix, Eix>, 6> m_eixosGrafiques = eixosGrafiquesPerDefecte;
     std::optional<double> m_duradaEsbos;
-    // Makes a part of the trace's pictures while the run waits; the record and tick they were
-    // all made for.
+    // Makes a part of the trace's pictures while the run waits, on its own timer.
     void preparaTraca();
-    std::optional<std::pair<unsigned long, long long>> m_tracaPreparada;
+    QTimer *m_prepara = nullptr;
     bool m_notablesMostrats = false; // the notable points are marked on the plot
     QLabel *m_sonda = nullptr; // the probe's label, made on first use
     std::vector<QLabel *> m_pins; // the probe's pinned labels

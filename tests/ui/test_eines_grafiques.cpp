@@ -107,6 +107,14 @@ protected:
         ASSERT_EQ(w->model.estat, EstatExecucio::Aturat);
     }
 
+    // The window shown with the throw and its pause, and the graphs window open.
+    void grafiquesDelTir(const char *pausa)
+    {
+        ASSERT_NO_FATAL_FAILURE(mostra());
+        ASSERT_NO_FATAL_FAILURE(llanca(pausa));
+        ASSERT_NO_FATAL_FAILURE(obre());
+    }
+
     // "Comença", and the window's ticks until the run stops or pauses; the graphs' window then
     // looks at it, as its clock would.
     void corre()
@@ -195,9 +203,7 @@ protected:
 // that run's curve until the next; a change of object 1's data takes it away.
 TEST_F(EinesGrafiquesProva, ASketchDrawnWithThePointerIsComparedWithTheRunItPredicts)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(ambEines());
     EinesGrafiques &ei = f->eines();
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Esbos));
@@ -288,9 +294,7 @@ TEST_F(EinesGrafiquesProva, ASketchDrawnWithThePointerIsComparedWithTheRunItPred
 // place of one at the same time.
 TEST_F(EinesGrafiquesProva, ASketchIsDrawnWithTheKeysAlone)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(ambEines());
     EinesGrafiques &ei = f->eines();
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Esbos));
@@ -337,9 +341,7 @@ TEST_F(EinesGrafiquesProva, ASketchIsDrawnWithTheKeysAlone)
 // where it was set: at 0 halfway up the frame, at 1e308 on its top row.
 TEST_F(EinesGrafiquesProva, ASketchOnTheWidestRangeLiesUnderThePointer)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(ambEines());
     EinesGrafiques &ei = f->eines();
     w->c.txtDades[0]->setText(QStringLiteral("1e308"));
@@ -365,9 +367,7 @@ TEST_F(EinesGrafiquesProva, ASketchOnTheWidestRangeLiesUnderThePointer)
 // its mean rate; the keys move the time and fix it; Delete takes the fixed times away.
 TEST_F(EinesGrafiquesProva, TheSlopeOfACurveIsTheHeightOfItsDerivative)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("1,5"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("1,5"));
     ASSERT_NO_FATAL_FAILURE(corre());
     ASSERT_DOUBLE_EQ(w->model.registre.ultima().t, 1.5);
     ASSERT_NO_FATAL_FAILURE(ambEines());
@@ -441,9 +441,7 @@ TEST_F(EinesGrafiquesProva, TheSlopeOfACurveIsTheHeightOfItsDerivative)
 // twice. The picture saved has the marks too.
 TEST_F(EinesGrafiquesProva, TheAreaUnderACurveIsTheChangeOfItsPrimitive)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("3"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("3"));
     ASSERT_NO_FATAL_FAILURE(corre());
     ASSERT_DOUBLE_EQ(w->model.registre.ultima().t, 3);
     ASSERT_NO_FATAL_FAILURE(ambEines());
@@ -515,9 +513,7 @@ TEST_F(EinesGrafiquesProva, TheAreaUnderACurveIsTheChangeOfItsPrimitive)
 TEST_F(EinesGrafiquesProva, TheSlopeAndTheAreaAreShownTogether)
 {
     using Eina = EinesGrafiques::Eina;
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(corre());
     ASSERT_DOUBLE_EQ(w->model.registre.ultima().t, 2);
     ASSERT_NO_FATAL_FAILURE(ambEines());
@@ -627,9 +623,7 @@ TEST_F(EinesGrafiquesProva, TheSlopeAndTheAreaAreShownTogether)
 // tangent goes, and a new one is refused until the run is made again.
 TEST_F(EinesGrafiquesProva, AMeasureIsOfTheRunShownNotOfBoxesChangedSince)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(corre());
     ASSERT_NO_FATAL_FAILURE(ambEines());
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Pendent));
@@ -657,9 +651,7 @@ TEST_F(EinesGrafiquesProva, AMeasureIsOfTheRunShownNotOfBoxesChangedSince)
 // quantity on one axis is not offered on the other, and a lesson cannot set it either.
 TEST_F(EinesGrafiquesProva, AGraphOfYAgainstXDrawsThePath)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("3"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("3"));
     ASSERT_NO_FATAL_FAILURE(corre());
     ASSERT_NO_FATAL_FAILURE(ambEines());
     EinesGrafiques &ei = f->eines();
@@ -715,9 +707,7 @@ TEST_F(EinesGrafiquesProva, AGraphOfYAgainstXDrawsThePath)
 // switched to it.
 TEST_F(EinesGrafiquesProva, ATargetCurveIsDrawnOnTheGraphOfItsQuantity)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("3"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("3"));
     const std::array<double, 6> c { 0, 0, 10, 20, 0, -9.8 };
     f->posaObjectiu(CorbaObjectiu { Eix::Y, 4, MUA, c, 1 });
     GraficaTemps *g = f->grafica(1);
@@ -746,9 +736,7 @@ TEST_F(EinesGrafiquesProva, ATargetCurveIsDrawnOnTheGraphOfItsQuantity)
 // graphs take the focus only while the tools are shown.
 TEST_F(EinesGrafiquesProva, UnusedToolsChangeNoPixel)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("1,2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("1,2"));
     ASSERT_NO_FATAL_FAILURE(corre());
     const QImage antiga = dibuixSenseEines(*f, w->model);
     const QImage png = QImage::fromData(f->png(), "PNG").convertToFormat(QImage::Format_RGB32);
@@ -789,9 +777,7 @@ TEST_F(EinesGrafiquesProva, TheToolsAreNamedAndTheirResultIsRead)
         if (e.type() == QAccessible::DescriptionChanged)
             anunciats.push_back(e.object());
     }) };
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("1,5"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("1,5"));
     ASSERT_NO_FATAL_FAILURE(corre());
     EXPECT_FALSE(f->botoEines()->accessibleName().isEmpty());
     EXPECT_FALSE(f->botoEines()->accessibleDescription().isEmpty());
@@ -817,9 +803,7 @@ TEST_F(EinesGrafiquesProva, TheToolsAreNamedAndTheirResultIsRead)
 // times a second draws nothing again while nothing moves.
 TEST_F(EinesGrafiquesProva, NothingIsDrawnAgainWhileNothingMoves)
 {
-    ASSERT_NO_FATAL_FAILURE(mostra());
-    ASSERT_NO_FATAL_FAILURE(llanca("2"));
-    ASSERT_NO_FATAL_FAILURE(obre());
+    ASSERT_NO_FATAL_FAILURE(grafiquesDelTir("2"));
     ASSERT_NO_FATAL_FAILURE(ambEines());
     ASSERT_NO_FATAL_FAILURE(eina(EinesGrafiques::Eina::Esbos));
     clic(0, pixel(0, 1, 0));

@@ -737,10 +737,16 @@ void FinestraGrafiques::mostraEines(bool si)
     if (m_panell)
         m_panell->setVisible(si);
     // The panel's rows are taken from the graphs; and where the window reaches past the bottom
-    // of the screen, it is made shorter, so that the panel's last row, the results, is seen.
+    // of the screen, it goes up and then is made shorter, so that the panel's last row, the
+    // results, is seen.
     if (si && isVisible() && screen()) {
         const QRect pantalla = screen()->availableGeometry();
-        const int sobra = frameGeometry().bottom() - pantalla.bottom();
+        int sobra = frameGeometry().bottom() - pantalla.bottom();
+        const int amunt = std::clamp(frameGeometry().top() - pantalla.top(), 0, std::max(sobra, 0));
+        if (amunt > 0) {
+            move(x(), y() - amunt);
+            sobra -= amunt;
+        }
         if (sobra > 0)
             resize(width(), std::max(minimumSizeHint().height(), height() - sobra));
     }
